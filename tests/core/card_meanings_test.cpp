@@ -58,7 +58,9 @@ TEST_P(CardMeaning, HasItsParagraphsSummaryAndSpacing) {
       const std::string tail = row == kHierophant ? ". Reversed:" : ". Reversed: ";
       const auto at = p.find(tail);
       ASSERT_NE(at, std::string_view::npos) << p;
-      if (row == kHierophant) EXPECT_NE(p[at + tail.size()], ' ');
+      if (row == kHierophant) {
+        EXPECT_NE(p[at + tail.size()], ' ');
+      }
       EXPECT_GE(WordCount(p), 15);
       EXPECT_LE(WordCount(p), 45);
       EXPECT_NE(p.back(), ' ');
