@@ -55,19 +55,19 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "stance belongs to someone who has already sent his efforts out into the world and now waits to "
         "see what they bring back. ",
         "Where the Two made a plan, the Three sees it launched. Threes bear the first fruit of their "
-        "suit, and in the suit of fire that fruit is progress: early results from a venture, growing "
-        "confidence, and a view that reaches further than before. The card speaks of foresight, of "
-        "looking ahead to the next stage while the current one is still under way, and of the patience to "
-        "let things travel. ",
+        "suit, and for the wands that fruit is progress: early results from a venture, growing "
+        "confidence, and a view that reaches further than before. Foresight belongs here too: looking "
+        "ahead to the next stage while the current one is still under way, and having the patience to let "
+        "things travel. ",
         "In matters of the heart this card can point to a relationship that is widening, perhaps through "
         "travel together, a long-distance connection, or a partner from another background or country. "
         "For someone single it suggests that chances lie beyond the usual circle. It also asks for "
         "patience: what you have offered is on its way, and a bond given room to grow tends to last. ",
         "In trade and career the Three is a strong sign of expansion: dealings with distant places, a "
         "product reaching new markets, a project moving into its next phase, or a plan that begins to "
-        "pay. It rewards people who think ahead and work with others across distances. As the answer to a "
-        "question, it says your ships are sailing in the right direction. Keep watch, stay ready and "
-        "prepare the harbour for their return. ",
+        "pay. It rewards people who think ahead and work with others across distances. If you are waiting "
+        "on a result, your ships are sailing in the right direction. Keep watch, stay ready and prepare "
+        "the harbour for their return. ",
         "Expansion, foresight, progress and the first returns on a bold plan. Reversed: delays, setbacks "
         "abroad, limited vision, or disappointment when results come slowly.",
     },
@@ -84,9 +84,10 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "signs in the deck, promising commitment, harmony and a relationship that feels like a place "
         "where you can rest. ",
         "In working life the Four of Wands marks a first stage worth toasting: a launch, a team success, "
-        "a contract signed or a goal reached together. It favours shared achievement over solo glory. As "
-        "an outcome it brings peace and good cheer. Pause to celebrate what you have built and thank the "
-        "people who helped, because the foundation laid now will carry the next season of effort. ",
+        "a contract signed or a goal reached together. It favours shared achievement over solo glory. "
+        "When it closes a spread, it promises peace and good cheer. Pause to celebrate what you have "
+        "built and thank the people who helped, because the foundation laid now will carry the next "
+        "season of effort. ",
         "Celebration, homecoming, harmony, a happy milestone and a stable foundation. Reversed: tension "
         "at home, a celebration delayed or called off, unsettled plans, or a feeling of not belonging.",
     },
@@ -96,7 +97,7 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "and the staves cross at odd angles, yet no one seems hurt and no blow quite lands. It looks less "
         "like a battle than a rowdy game, a training bout, or an argument in which everyone talks at "
         "once. Each figure is busy with his own fight, and nobody is working with anybody else. ",
-        "Five is the number of strife, and in the suit of fire that strife takes the form of competition, "
+        "Five is the number of strife, and among the wands that strife takes the form of competition, "
         "clashing egos and scattered effort. The card describes rivalry, debate, minor conflicts and the "
         "noise of too many people wanting different things. It can be healthy, as in sport or a lively "
         "brainstorm, where friction sharpens skill. It grows wearing when nobody listens and the drive "
@@ -147,29 +148,29 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "ready. We never see his attackers, only their staves pressing upward. ",
         "The seventh card of a suit tests what it has gained, and this one tests conviction. Having won "
         "recognition in the Six, you must now defend your position against challengers, critics or "
-        "competitors. The card speaks of courage, perseverance and standing up for what you believe in. "
-        "You may be outnumbered, but the high ground is yours, and determination counts for more here "
-        "than numbers. ",
+        "competitors. Its themes are courage, perseverance and standing up for what you believe in. You "
+        "may be outnumbered, but the high ground is yours, and determination counts for more here than "
+        "numbers. ",
         "In relationships this card can show you defending your partner or your choices against the "
         "opinions of family or friends, or guarding a boundary you have worked hard to set. It may also "
         "warn of constant defensiveness, where every conversation feels like an attack to fend off. Ask "
         "yourself whether the pressure is real or whether you are fighting out of habit. ",
         "At work the Seven turns up when competition is fierce, when your role or idea is questioned, or "
         "when you must argue your case in a meeting. It favours holding firm and preparing your arguments "
-        "well. As an outcome it says you can keep your ground as long as you do not give up. Choose the "
-        "battles that truly matter, stand tall in those, and let the rest go. ",
+        "well. The result depends on stamina: you can keep your ground as long as you do not give up. "
+        "Choose the battles that truly matter, stand tall in those, and let the rest go. ",
         "Courage under pressure, holding your ground and defending your beliefs against challengers. "
         "Reversed: feeling overwhelmed, giving in, exhaustion, or defensiveness that pushes people away.",
     },
     // 71 EIGHT OF WANDS (5 paragraphs)
     {
         "Eight staves fly through a clear sky in parallel lines, slanting downward over a calm landscape "
-        "with a river and a small house on a hill. There are no people in the picture, only the staves, "
-        "some sprouting leaves, all heading toward the ground at speed. It is one of the few cards in the "
-        "deck without a human figure, as if events are moving too fast for anyone to stand in their way. ",
-        "Eight is the number of movement, and in the suit of fire the movement is swift. After the "
+        "with a river and a small house on a hill. There is no one in the picture, only the staves, some "
+        "sprouting leaves, all heading toward the ground at speed. A scene empty of people is rare in the "
+        "deck, and here it suggests events moving too fast for anyone to stand in their way. ",
+        "With the eighth card the suit gathers movement, and in fire the movement is swift. After the "
         "struggle of the Seven, obstacles clear and everything starts to happen at once. The card signals "
-        "rapid progress, news arriving, decisions made quickly and plans that suddenly gather pace. By "
+        "rapid progress, news arriving, decisions made quickly and plans that suddenly pick up pace. By "
         "tradition it also points to messages, journeys by air and the feeling of being swept along by "
         "events you set in motion some time ago. ",
         "In love the Eight of Wands can mean a whirlwind romance, sudden attraction, a flurry of "
@@ -178,9 +179,9 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "excitement and urgency. Enjoy the speed, but make sure both of you are aiming at the same "
         "target. ",
         "In business it shows deadlines met, approvals coming through, fast growth and a busy stretch of "
-        "calls and letters. Travel for work is likely. As the answer to a question it says the matter "
-        "will move quickly and probably in your favour. Be ready to act when the moment comes, keep your "
-        "focus narrow and reply promptly, because this window of momentum will not stay open for long. ",
+        "calls and letters. Travel for work is likely. Asked how a matter will unfold, it answers: "
+        "quickly, and probably in your favour. Be ready to act when the moment comes, keep your focus "
+        "narrow and reply promptly, because this window of momentum will not stay open for long. ",
         "Speed, swift progress, news arriving and events moving fast, often with travel. Reversed: "
         "delays, frustration, scattered energy, or haste that causes mistakes and missed chances.",
     },
@@ -190,7 +191,7 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "Behind him stand eight more staves in a row, like a fence he has built around himself. He is "
         "clearly tired and has been hurt before, yet he is still on his feet and still holding on. The "
         "scene reads as the last watch before the end of a long struggle. ",
-        "Nine brings a suit close to completion, and here the fire has burned long. The card speaks of "
+        "Nine brings a suit close to completion, and here the fire has burned long. It stands for "
         "resilience, stamina, the scars of past effort and the guardedness they leave behind. You are "
         "nearly there, but fatigue and suspicion can make the last stretch feel like the hardest. In love "
         "it can show someone who has been hurt and now keeps others at a distance, testing whether they "
@@ -217,11 +218,10 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "relationship, or two people so busy with jobs, children and duties that joy gets squeezed out. "
         "It asks who holds what. Sharing burdens openly and dropping the ones that no longer matter can "
         "bring back the warmth that first drew you together. ",
-        "At work this is the card of the overflowing desk, the long hours and the person who cannot say "
-        "no. In money matters it may reflect debts or commitments that feel heavy. As an outcome it "
-        "suggests the task will be finished, but at a cost. The remedy is practical: delegate, set "
-        "priorities and put down what is not yours to carry, so that you can lift your head and see where "
-        "you are going. ",
+        "At work it pictures the overflowing desk, the long hours and the person who cannot say no. In "
+        "money matters it may reflect debts or commitments that feel heavy. As an outcome it suggests the "
+        "task will be finished, but at a cost. The remedy is practical: delegate, set priorities and put "
+        "down what is not yours to carry, so that you can lift your head and see where you are going. ",
         "Burden, heavy responsibility, overwork and the strain of carrying too much alone. Reversed: "
         "putting down a load, learning to delegate, or collapse when the weight becomes impossible.",
     },
@@ -259,8 +259,8 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "Knight, the card asks whether you are ready to stay once the first blaze settles. ",
         "In work this Knight favours bold action: pitching an idea, starting a business, taking a job "
         "that involves travel, or leaping into a project with confidence. He is less suited to slow, "
-        "detailed tasks. As an outcome he promises movement, not always stability. Use your momentum "
-        "while it lasts, but keep a hand on the reins so that speed does not outrun judgement. ",
+        "detailed tasks. Where he marks the result, expect movement rather than stability. Use your "
+        "momentum while it lasts, but keep a hand on the reins so that speed does not outrun judgement. ",
         "Action, adventure, passion, travel and fearless energy. Reversed: recklessness, haste, "
         "frustration, delays in travel, or plans abandoned as soon as the excitement fades.",
     },
@@ -294,8 +294,8 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "In a reading the King may be a mentor, an entrepreneur or a leader who takes charge, or he may "
         "describe a role you are being asked to step into. In love he is a passionate, loyal partner who "
         "likes to lead and needs someone with a fire of their own. In business he signals vision, "
-        "strategic thinking and the confidence to build something of your own. Set a clear direction, act "
-        "with honour and give others room to shine. ",
+        "strategic thinking and the confidence to build a venture from the ground up. Set a clear "
+        "direction, act with honour and give others room to shine. ",
         "Leadership, vision, bold enterprise and the power to inspire. Reversed: impulsiveness, "
         "arrogance, an overbearing manner, or expectations no one can meet.",
     },
