@@ -77,18 +77,18 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "In a quiet church the figure of a knight lies on a tomb, his hands joined in prayer on his "
         "chest. Whether he is a carved effigy or a living man at rest, he is utterly still. Three "
         "swords hang on the wall above him, points down, and a fourth lies along the side of the "
-        "tomb beneath him. In one corner a small stained-glass window shows a kneeling figure "
-        "receiving comfort. The light is soft and the air hushed. ",
-        "The Four of Swords is the card of rest after struggle. Having passed through the sorrow of "
+        "tomb beneath him. In one corner a small stained-glass window glows with muted colour. The "
+        "light is soft and the air hushed. ",
+        "Rest after struggle is the heart of the Four of Swords. Having passed through the sorrow of "
         "the three, the mind lays down its weapons and withdraws to recover. It stands for retreat, "
         "meditation, convalescence and the quiet time needed to think before acting again. The "
         "swords are not gone, only set aside; the knight will rise, but not yet. What looks like "
         "idleness is in fact healing. ",
         "Between partners, the card suggests a pause: time apart to cool off after a conflict, or a "
-        "period of being single by choice while you restore yourself. At work it points to a "
-        "holiday, sick leave or a deliberate step back from a project in order to plan it properly. "
-        "For questions of health it is a gentle but firm call to rest, and to take recovery as "
-        "seriously as any other task. ",
+        "period of being single by choice while you restore yourself. In a career question it points "
+        "to a holiday, sick leave or a deliberate step back from a project in order to plan it "
+        "properly. For questions of health it is a gentle but firm call to rest, and to take "
+        "recovery as seriously as any other task. ",
         "Fours bring stability to their suit, and in the realm of air stability takes the form of "
         "stillness and a calm mind. In the outcome position, the card says the matter is on hold and "
         "that the pause serves you. Step away from noise, sleep, reflect and gather your thoughts; "
@@ -130,7 +130,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "pole. In front of him sit a woman wrapped in a cloak, her head bowed, and a child pressed "
         "close beside her. Six swords stand upright in the boat before them. On one side the water "
         "is choppy, on the other it is smooth, and a low, wooded shore waits in the distance. ",
-        "The Six of Swords is the card of passage: leaving a troubled situation behind and moving "
+        "Passage is the theme of the Six of Swords: leaving a troubled situation behind and moving "
         "toward calmer ground. The journey is not a joyful one, and the passengers carry their "
         "sorrows, the swords, along with them, but they are moving. It speaks of transition, of "
         "recovery after hard times and of the quiet relief of knowing the roughest part of the "
@@ -139,7 +139,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "one person slowly moving on after a break-up. It favours patient healing over dramatic "
         "gestures. If you ask about someone new, it suggests a person who brings their past along "
         "and needs time, or a bond that carries you both toward steadier water. ",
-        "In work and finances, this six points to a change of job, a relocation or a gradual way out "
+        "In practical affairs, this six points to a change of job, a relocation or a gradual way out "
         "of financial difficulty. Progress may be slow, but it is real. It also speaks of accepting "
         "help: the ferryman is a guide, a mentor or a professional who knows the route. Leaning on "
         "such support is not a weakness here; it is the way across. ",
@@ -162,19 +162,19 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "to act alone, quietly and cleverly, when open confrontation would fail. The thief carries "
         "more than he can safely hold and leaves two swords behind, a hint that plans made in secret "
         "are rarely as complete as they seem. ",
-        "In love, the Seven of Swords raises questions of honesty: a secret, an affair, evasive "
-        "answers, or a partner who is not telling the whole story. It can equally mirror your own "
-        "reluctance to show your hand. The card does not condemn by default, but it asks whether "
-        "what is being hidden could survive in the open, and whether trust is being earned on both "
-        "sides. ",
-        "At work, the card may warn of a colleague who borrows your ideas, of small print in a "
-        "contract, or of cut corners that could come back to haunt you. On the brighter side, it "
-        "favours tact, diplomacy and working around an obstacle instead of charging through it. With "
-        "money, guard your belongings, check your accounts and be wary of offers that seem a little "
-        "too clever. ",
+        "Between lovers, the Seven of Swords raises questions of honesty: a secret, an affair, "
+        "evasive answers, or a partner who is not telling the whole story. It can equally mirror "
+        "your own reluctance to show your hand. The card does not condemn by default, but it asks "
+        "whether what is being hidden could survive in the open, and whether trust is being earned "
+        "on both sides. ",
+        "In the workplace, the card may warn of a colleague who borrows your ideas, of small print "
+        "in a contract, or of cut corners that could come back to haunt you. On the brighter side, "
+        "it favours tact, diplomacy and working around an obstacle instead of charging through it. "
+        "With money, guard your belongings, check your accounts and be wary of offers that seem a "
+        "little too clever. ",
         "Sevens test what a suit has taught, and the test of swords is whether intelligence is used "
-        "honestly. As an outcome, the card suggests partial success or a gain won by indirect means, "
-        "which may not hold up under scrutiny. Be shrewd but not sly: protect yourself, think "
+        "honestly. Where it marks the result, expect partial success or a gain won by indirect "
+        "means, which may not hold up under scrutiny. Be shrewd but not sly: protect yourself, think "
         "several moves ahead, and take nothing that would shame you if it were seen. ",
         "Strategy, stealth, deception or getting away with something. Reversed: a secret comes out, "
         "a conscience stirs and confesses, or the schemer is caught in their own trap.",
@@ -186,7 +186,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "leave a gap, and her feet are free. Behind her, on a rocky height, stands a castle. No "
         "guard watches over her. The prison looks solid at first glance, but a closer look shows how "
         "much of it exists only in her mind. ",
-        "The card stands for feeling trapped: by circumstances, by fear, by the expectations of "
+        "The card describes feeling trapped: by circumstances, by fear, by the expectations of "
         "others or by your own habits of thought. The swords are thoughts, and it is thoughts more "
         "than facts that keep the woman in place. It shows indecision born of anxiety, a sense of "
         "being a victim, and the paralysis that comes from picturing every possible danger. Its "
@@ -194,10 +194,9 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "In a love reading, the Eight of Swords can describe a relationship you feel unable to "
         "leave, or fears that keep you from seeking one at all. At work, it reflects being stuck "
         "where every option seems blocked, often because the alternatives are not yet visible to "
-        "you. In money matters, it can show debts that feel overwhelming until they are faced one at "
-        "a time. ",
+        "you. Debts, too, can feel overwhelming under this card until they are faced one at a time. ",
         "Eights bring movement and skill, and the skill asked for here is the mental freedom to move "
-        "again. Read as an outcome, the card says the situation shifts once your view of it shifts. "
+        "again. Read as a result, this eight says the situation shifts once your view of it shifts. "
         "Remove the blindfold: question the story you tell yourself, ask for help, and take one "
         "small step between the swords. You are freer than you feel. ",
         "Feeling trapped, powerless and held back by fear or narrow thinking. Reversed: release, a "
@@ -210,7 +209,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "is patterned with roses and the signs of the zodiac, and the side of the bed is carved with "
         "a scene of one figure overpowering another. This is the sleepless hour, when every fear "
         "looks larger than it is. ",
-        "The Nine of Swords is the card of anxiety, worry, guilt and nightmares. It shows the mind "
+        "Anxiety, worry, guilt and nightmares belong to the Nine of Swords. It shows the mind "
         "turning against itself, replaying the past and rehearsing the worst that could happen. "
         "Notice that the swords hang on the wall and do not pierce her: the suffering is real, but "
         "much of it springs from thoughts rather than events. The card often appears when worry has "
@@ -221,9 +220,9 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "deserves care, and talking to a friend, a counsellor or a doctor can lighten it more than "
         "you expect. ",
         "Nines stand near the end of a suit's story, and in swords that nearness brings the mind's "
-        "burden to its peak just before it can be set down. As an outcome, the card warns of worry "
-        "but rarely of the disaster you imagine. Bring your fears into daylight, write them down, "
-        "test them against reality, and remember that morning does come. ",
+        "burden to its peak just before it can be set down. Closing a spread, it warns of worry but "
+        "rarely of the disaster you imagine. Bring your fears into daylight, write them down, test "
+        "them against reality, and remember that morning does come. ",
         "Anxiety, sleepless nights, guilt and fears that outgrow the facts. Reversed: hope returns "
         "and worry eases as you reach out, or despair deepens when it is kept secret.",
     },
@@ -239,14 +238,14 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "excess is deliberate, as if to say this is as bad as it gets. That is also its comfort. "
         "Once you have reached the bottom there is nowhere to go but up, and the light on the "
         "horizon promises a new day. ",
-        "In love, the card often shows a relationship that has truly ended, sometimes through "
-        "betrayal, and the need to stop hoping it will revive. It can also point to a sense of "
-        "injury that has become part of how you see yourself. Letting the ending be final is what "
-        "allows healing to begin, and the card quietly insists on it. ",
-        "At work, the Ten of Swords may describe a lost job, a failed venture, a colleague's "
-        "betrayal, or simply the exhausted end of a long struggle. In money matters, it can show a "
-        "financial low point. Painful as it is, this is the moment to take stock, draw a line under "
-        "what is finished, and start to plan from solid ground, however low that ground may be. ",
+        "When the question is about a partner, the card often shows a relationship that has truly "
+        "ended, sometimes through betrayal, and the need to stop hoping it will revive. It can also "
+        "point to a sense of injury that has become part of how you see yourself. Letting the ending "
+        "be final is what allows healing to begin, and the card quietly insists on it. ",
+        "Professionally, the Ten of Swords may describe a lost job, a failed venture, a colleague's "
+        "betrayal, or simply the exhausted end of a long struggle. Financially, it can show a low "
+        "point. Painful as it is, this is the moment to take stock, draw a line under what is "
+        "finished, and start to plan from solid ground, however low that ground may be. ",
         "Tens complete a suit and show the full weight of its theme; in swords the weight of thought "
         "and conflict finally brings something down. Falling as the outcome, the card says a matter "
         "is over and that further struggle is futile. Accept the ending, rest, and turn toward the "
@@ -261,19 +260,19 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "below bend in the wind. The page looks alert, glancing back over one shoulder, hair tossed "
         "about, feet planted on uneven ground. Everything in the picture is restless and quick, like "
         "a mind full of questions. ",
-        "The Page of Swords stands for curiosity, new ideas and the eagerness to learn. As a person, "
+        "The Page of Swords embodies curiosity, new ideas and the eagerness to learn. As a person, "
         "it is often a young, quick-witted student or someone new to a subject: talkative, watchful, "
         "always asking why. As a message, it brings news, information or a conversation that sets "
         "you thinking. There is also a note of vigilance here; the page is keen but can be "
         "suspicious or too ready to argue. ",
         "In romance, the page suggests lively conversation, flirting through wit, or the need to "
         "talk openly about what has gone unsaid. It can also warn of gossip or of words spoken "
-        "carelessly. At work, it favours study, research, a new course or a first step into a field "
-        "that demands mental agility. Where money is involved, check the facts before you commit to "
-        "anything. ",
+        "carelessly. For work and learning, it favours study, research, a new course or a first step "
+        "into a field that demands mental agility. Where money is involved, check the facts before "
+        "you commit to anything. ",
         "Pages are the students and messengers of their suits, and this one carries air in its most "
-        "youthful form: thought that is quick but not yet deep. As an outcome, the card points to "
-        "news that clarifies a situation, or to the start of learning. Stay curious, ask good "
+        "youthful form: thought that is quick but not yet deep. Where the page answers a question, "
+        "expect news that clarifies a situation, or the start of learning. Stay curious, ask good "
         "questions and speak honestly, but think before you strike with words. ",
         "Curiosity, new ideas, news, study and a sharp, watchful mind. Reversed: gossip, hasty "
         "words, spying or cynicism, and plans that stay all talk and no action.",
@@ -281,10 +280,10 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
     // 61 KNIGHT OF SWORDS (5 paragraphs)
     {
         "A knight in armour charges across the card on a white horse at full gallop, his sword "
-        "raised high. The horse's mane and the rider's red cloak stream out behind them, clouds are "
-        "torn across the sky, and the trees lean under the gale. Birds and butterflies, emblems of "
-        "air, decorate the harness, while real birds scatter before him. Nothing in the picture is "
-        "still: this rider waits for no one. ",
+        "raised high. The horse's mane and the rider's cloak stream out behind them, clouds are torn "
+        "across the sky, and the trees lean under the gale. Birds and butterflies, emblems of air, "
+        "decorate the harness, while real birds scatter before him. Nothing in the picture is still: "
+        "this rider waits for no one. ",
         "The Knight of Swords stands for swift action driven by conviction. He is ambitious, direct, "
         "articulate and certain he is right, and he rushes toward his goal with great courage and "
         "little patience. This is the energy that breaks through obstacles and defends a cause, but "
@@ -296,7 +295,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "warning against rash decisions and careless words. Financial matters move quickly under "
         "this card, for better or for worse. ",
         "Knights carry the quest of their suit, and this one pursues truth and victory at the speed "
-        "of the wind. As an outcome, the card promises rapid developments and change that arrives "
+        "of the wind. The result he foretells comes fast: developments pile up and change arrives "
         "all at once. Act decisively when the path is clear, but look where you are riding: pause "
         "long enough to check the facts and to consider those who stand in your way. ",
         "Swift action, ambition, bold speech and a fierce drive toward a goal. Reversed: "
@@ -312,8 +311,9 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "honesty, independence and sound judgement. She has often known sorrow or loss, and it has "
         "made her wise rather than bitter. She sees through pretence, speaks plainly and keeps firm "
         "boundaries, yet her open hand shows she is fair and willing to listen. As a person, she may "
-        "be a perceptive woman, a teacher, a widow, or anyone whose strength lies in clear thinking. ",
-        "In love, the queen values honesty above flattery and needs a partner who respects her "
+        "be a perceptive woman, a teacher, a widow, or anyone whose strength lies in a keen, orderly "
+        "mind. ",
+        "In love, the queen values honesty above flattery and needs someone who respects her "
         "independence; she may also show that you are ready to see a relationship without illusions. "
         "At work she is the editor, the analyst, the professional whose judgement others trust. "
         "Drawn as an outcome, she says clarity will prevail. Speak your truth kindly, trust your own "
@@ -329,12 +329,12 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "where two birds fly. He is the outer authority of the suit of air: intellect, law, truth "
         "and ethics put to work in the world. He judges by principle, decides after weighing the "
         "facts and expects others to argue with reason. ",
-        "In love, the King of Swords is loyal and honest but can seem reserved, preferring a "
-        "thoughtful conversation to grand displays of feeling; he may also ask you to settle a "
-        "question of the heart with your head. At work, he is the judge, lawyer, doctor, leader or "
-        "expert whose word settles matters, and he favours contracts, negotiations and well-reasoned "
-        "plans. As an outcome, the card points to a fair and final decision. Be firm, logical and "
-        "just, and keep your word. ",
+        "In a relationship, the King of Swords is loyal and honest but can seem reserved, preferring "
+        "a thoughtful conversation to grand displays of feeling; he may also ask you to settle a "
+        "question of the heart with your head. In professional life he is the judge, lawyer, doctor, "
+        "leader or expert whose word carries weight, and he favours contracts, negotiations and "
+        "well-reasoned plans. For the outcome of a question, he points to a fair and final decision. "
+        "Be firm, logical and just, and keep your word. ",
         "Intellectual authority, truth, fairness and clear, principled decisions. Reversed: "
         "manipulation, cold tyranny, or a sharp mind that uses power and argument to control others.",
     },
