@@ -29,9 +29,9 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
     {
         "A young man and a young woman stand face to face, each holding a cup, as if about to exchange "
         "them or drink to a shared vow. Both wear wreaths, and he steps toward her with his hand reaching "
-        "out. Above them rises the staff of Hermes, two snakes twined around it, crowned by the head of a "
-        "lion with red wings: desire lifted up and joined to healing. Behind the couple, on a green rise, "
-        "stands a small house with a red roof. ",
+        "out. Above them rises the staff of Hermes, two snakes twined around it, crowned by a winged "
+        "lion's head: desire lifted up and joined to healing. Behind the couple, a small house stands on "
+        "a green rise. ",
         "This is the card of mutual attraction and of a bond between equals. Where the ace poured feeling "
         "out, the two gives it someone to meet: each person offers as much as they receive, and the "
         "exchange is freely chosen. In love it points to a budding romance, an engagement, a "
@@ -83,9 +83,9 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "missing that you overlook a fresh offer. ",
         "In relationships it often shows emotional stagnation: a partner who has become distant, a "
         "routine that no longer nourishes either person, or a heart still closed after an earlier "
-        "disappointment. Someone may be holding out affection that you are not noticing. If you are "
-        "single, it suggests you are turning down chances because none of them matches an ideal, or "
-        "because you are not yet ready to try again. ",
+        "disappointment. Someone may be holding out affection that you are not noticing. Without a "
+        "partner, you may be turning down chances because none of them matches an ideal, or because you "
+        "are not yet ready to try again. ",
         "At work it points to boredom in a job that looks secure on paper, a lack of motivation or an "
         "opportunity you are dismissing too quickly. As the four of water, it is stability that has "
         "hardened into stagnation: feelings are kept safe but no longer move. Look up and take stock "
@@ -128,7 +128,7 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "coming home. A couple going through a difficult time may find their way back by remembering what "
         "first drew them together. It can also signal caring for children or a growing wish to start a "
         "family. ",
-        "At work the card favours a return to an old skill, a former employer or a project you once "
+        "At work the card often means a return to an old skill, a former employer or a project you once "
         "loved, and it suits teaching, caring roles and anything involving children. Be generous and draw "
         "strength from good memories, but do not hide in them. The past is a source of comfort and "
         "wisdom; it is not a place to live. ",
@@ -186,10 +186,10 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
     },
     // 8 NINE OF CUPS (6 paragraphs)
     {
-        "A well-fed man sits on a wooden bench with his arms folded and a satisfied smile on his face. "
-        "Behind him, on a long curved shelf draped with blue cloth, nine golden cups stand in a neat arc "
-        "like trophies on display. His red cap and comfortable clothes show a man at ease, and his whole "
-        "posture says plainly that he has what he wanted and is pleased with it. ",
+        "A well-fed man sits on a wooden bench, arms crossed over his chest, with a satisfied smile on "
+        "his face. Behind him, on a long curved shelf draped with blue cloth, nine golden cups stand in a "
+        "neat arc like trophies on display. His red cap and comfortable clothes show a man at ease, and "
+        "his whole posture says plainly that he has what he wanted and is pleased with it. ",
         "Traditionally called the wish card, the nine promises that what you hope for is likely to be "
         "granted. It stands for satisfaction, comfort and emotional well-being, for pleasures of the "
         "senses, good food, good company and the feeling of having enough. Nine is the number of near "
@@ -202,11 +202,11 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "For work and money this is a very favourable card: financial comfort, a goal reached, "
         "recognition earned and the freedom to enjoy the rewards. It often comes when a project succeeds "
         "or when a long stretch of effort finally pays off. There is a note of self-satisfaction in the "
-        "picture, so remember those who helped you get there and share some of your good fortune. ",
-        "As an answer to a question, it is one of the clearest yeses in the deck. Allow yourself to enjoy "
-        "what you have without guilt, and be grateful for it. The one caution lies in the man's crossed "
-        "arms: contentment can slide into complacency, and a happy moment is best savoured with the door "
-        "left open to others. ",
+        "picture, so give credit to the people who made it possible and share some of your good fortune. ",
+        "As an answer to a question, few cards give a clearer yes. Allow yourself to enjoy what you have "
+        "without guilt, and be grateful for it. The one caution lies in the man's crossed arms: "
+        "contentment can slide into complacency, and a happy moment is best savoured with the door left "
+        "open to others. ",
         "Contentment, satisfaction, pleasure and wishes fulfilled. Reversed: smugness or overindulgence, "
         "dissatisfaction despite plenty, or a wish granted that does not bring the happiness it promised.",
     },
@@ -223,9 +223,9 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "moment. ",
         "In relationships it is the fullest picture of fulfilment in the tarot: a committed partnership, "
         "marriage, moving in together, starting a family or making peace with relatives. For couples it "
-        "promises emotional security and shared values. If you are single, it points to a bond that could "
-        "become a home rather than a passing romance, and to friends who feel like family. ",
-        "In practical life the card favours work that supports the family, a harmonious workplace, the "
+        "promises emotional security and shared values. For someone still searching, it points to a bond "
+        "that could become a home rather than a passing romance, and to friends who feel like family. ",
+        "In practical life the card blesses work that supports the family, a harmonious workplace, the "
         "purchase of a house or a healthy balance between career and private life. As an outcome it is a "
         "lovely resolution. Cherish the people around you and give them your time, for tens also carry "
         "weight: a happy home asks for care, patience and the will to keep it together. ",
@@ -242,9 +242,9 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "birth, or a sudden creative idea. ",
         "As a person, the page may be a sensitive child, a dreamy and artistic young person, or the "
         "playful part of yourself. In love he brings a shy declaration, a flirtation or a new start that "
-        "is tender rather than intense. When he appears in a question about work, he favours creative "
-        "studies, art, music and any beginning in which imagination counts. Stay open to the odd and "
-        "whimsical, trust your hunches and follow the small signs that point toward what you love. ",
+        "is tender rather than intense. At school or at work he is good news for art, music, writing and "
+        "any first step in which imagination counts. Stay open to the odd and whimsical, trust your "
+        "hunches and follow the small signs that point toward what you love. ",
         "A message of love or friendship, creative inspiration, intuition and a gentle new beginning. "
         "Reversed: emotional immaturity, moodiness, a creative block, or escape into fantasy.",
     },
@@ -267,9 +267,9 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "At work he favours creative and caring professions, diplomacy and any project driven by passion "
         "rather than profit. An attractive offer may arrive and may well be worth taking, though the "
         "details need checking, since this rider rarely reads the small print. The knight's counsel is to "
-        "follow your heart at his own unhurried pace rather than on a wave of emotion, and to carry the "
-        "cup to the person or goal it is meant for. As an outcome he promises a pleasant turn of events, "
-        "provided the dream is given a practical form. ",
+        "follow your heart, but at an unhurried pace like his rather than on a wave of emotion, and to "
+        "carry the cup to the person or goal it is meant for. As an outcome he promises a pleasant turn "
+        "of events, provided the dream is given a practical form. ",
         "Romance, charm, an invitation or proposal, and following the heart toward an ideal. Reversed: "
         "moodiness, unrealistic expectations, jealousy, or an admirer whose promises are not kept.",
     },
@@ -284,9 +284,9 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "the counsellor, healer, mother or friend who understands without being told. In love she brings "
         "tenderness, loyalty and emotional security; she may show a caring and perceptive partner, or ask "
         "you to treat yourself with the same kindness. ",
-        "At work she favours healing, caring and creative professions, counselling, the arts and any role "
-        "in which empathy is a strength. She handles money wisely in a quiet way, guided more by instinct "
-        "than by figures. Trust your intuition, pay attention to your dreams, and guard your own "
+        "At work she thrives in healing, caring and creative professions, counselling, the arts and any "
+        "role in which empathy is a strength. She handles money wisely in a quiet way, guided more by "
+        "instinct than by figures. Trust your intuition, pay attention to your dreams, and guard your own "
         "boundaries while you care for others, so that your compassion remains a gift and does not become "
         "a burden. ",
         "Compassion, intuition, emotional security and a calm, caring presence. Reversed: insecurity, "
@@ -302,9 +302,9 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "suppressed, and used wisely on behalf of others. ",
         "As a person, he is the diplomat, the doctor, the counsellor or the generous patron, a kind "
         "figure who stays steady when others panic. In love he describes a mature, supportive partner, or "
-        "asks you to balance heart and head. When he appears in a question about work, he favours "
-        "leadership through tact and understanding, mediation and the caring professions. Remain composed "
-        "and fair, feel deeply without being swept away, and lead by example. ",
+        "asks you to balance heart and head. In a career reading he stands for leadership through tact "
+        "and understanding, mediation and the caring professions. Remain composed and fair, feel deeply "
+        "without being swept away, and lead by example. ",
         "Emotional balance, wisdom, diplomacy and a generous, calm authority. Reversed: moodiness or "
         "coldness, emotional manipulation, or feelings bottled up until they burst out.",
     },
