@@ -5,17 +5,17 @@ namespace deck {
 const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
     // 36 ACE OF PENTACLES (4 paragraphs)
     {
-        "A hand reaches out of a bright cloud, palm up, holding a large golden coin engraved with a "
+        "From a glowing cloud a hand emerges, palm up, holding a large golden coin engraved with a "
         "five-pointed star. Beneath it lies a tended garden of white lilies, and a path runs through "
         "an arch cut in a flowering hedge toward blue mountains beyond. The open palm offers rather "
-        "than grips: the coin is a gift placed within reach, and the gap in the hedge shows that it "
-        "leads somewhere if you are willing to carry it out into the world. ",
-        "As the root of the suit of earth, this ace is a seed of material good: a job offer, a sum "
-        "of money, a sound investment, a first home, or renewed strength in the body. It is modest "
-        "and concrete rather than dazzling. In love it favors a bond built on something solid, such "
-        "as shared plans or a decision to commit in practical ways. In work and money it is one of "
-        "the clearest signs in the deck that a real opportunity is on the table. ",
-        "As an answer to a question, the card leans toward yes, provided you do something with what "
+        "than grips: the coin is a gift placed within reach, and the arch in the hedge invites you "
+        "to carry it out into the wider world. ",
+        "This ace is the whole suit of earth in seed form, a first piece of material good: a job "
+        "offer, a sum of money, a sound investment, a first home, or renewed strength in the body. "
+        "It is modest and concrete rather than dazzling. In love it favors a bond built on something "
+        "solid, such as shared plans or a decision to commit in practical ways. In work and money, "
+        "few cards say more plainly that a real opportunity is on the table. ",
+        "Asked a yes-or-no question, the card leans toward yes, provided you do something with what "
         "arrives. A seed left in the hand does not grow, so the advice is to plant it: open the "
         "account, enroll in the course, put down the deposit, start the routine that looks after "
         "your health. Small, regular care now is what turns this single coin into lasting prosperity "
@@ -31,25 +31,24 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "side, the sign of the infinite, so the coins never quite leave his hands. Behind him two "
         "ships climb and drop on towering waves. His step is light, yet the sea reminds you that the "
         "ground beneath his balancing act is always moving. ",
-        "The card is about keeping several things going at once: two jobs, bills and savings, family "
-        "and career, or a budget that must stretch in more than one direction. It speaks of "
-        "adaptability and the knack of shifting weight from one foot to the other as circumstances "
-        "change. Nothing here is settled for good, but the juggler is coping, and there is even some "
+        "Its theme is keeping several things going at once: two jobs, bills and savings, family and "
+        "career, or a budget that must stretch in more than one direction. It speaks of adaptability "
+        "and the knack of shifting weight from one foot to the other as circumstances change. "
+        "Nothing here is settled for good, but the juggler is coping, and there is even some "
         "pleasure in the rhythm. ",
         "In love, the card often shows someone dividing time and attention between a partner and "
         "many other demands, or a couple learning to fit a relationship around busy, changing "
         "schedules. It can also describe a choice between two people that is being put off for now. "
         "A relationship kept alive only in the gaps between other tasks soon starts to feel like one "
         "more ball in the air, so make room for it on purpose. ",
-        "At work and with money, this is the card of cash flow, moving deadlines and competing "
-        "priorities. You may be shifting funds between accounts, taking on freelance jobs alongside "
-        "a salary, or deciding which bill to pay first. The skill shown is real, but the margin is "
-        "thin. Lists, a calendar and a simple budget let you go on juggling without dropping "
-        "anything that matters. ",
-        "As advice, the card asks you to stay flexible, keep your sense of fun and check honestly "
-        "how many things you can carry at once. Among the twos, which stand for balance and choice, "
-        "this one turns balance into motion: the two coins are not weighed against each other once "
-        "and for all, but kept in constant, lively exchange. ",
+        "In practical life the juggling means cash flow, moving deadlines and competing priorities. "
+        "You may be shifting funds between accounts, taking on freelance jobs alongside a salary, or "
+        "deciding which bill to pay first. The skill shown is real, but the margin is thin. Lists, a "
+        "calendar and a simple budget let you go on juggling without dropping anything that matters. ",
+        "The card's advice is to stay flexible, keep your sense of fun and check honestly how many "
+        "things you can carry at once. Among the twos, which stand for balance and choice, this one "
+        "turns balance into motion: the two coins are not weighed against each other once and for "
+        "all, but kept in constant, lively exchange. ",
         "Balancing priorities, adaptability, and skillful handling of time and money in changing "
         "conditions. Reversed: overcommitment, poor organization, money stretched too thin, or "
         "dropping a ball you cannot afford to lose.",
@@ -57,25 +56,25 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
     // 38 THREE OF PENTACLES (5 paragraphs)
     {
         "Inside a church, a stonemason stands on a workbench carving the arch of a doorway, where "
-        "three pentacles are set into the stone in a triangle. Below him a monk and a figure in a "
-        "richly patterned cloak hold up a drawing of the plans and discuss the work with him. The "
-        "craftsman is raised above them, a sign that his skill is valued, while the plans in their "
-        "hands show that the building belongs to all three. ",
-        "Here the promise of the ace becomes the first real piece of work. The card stands for "
+        "three pentacles are set into the stone in a triangle. Below him a monk and a hooded patron "
+        "in a fine cloak hold up a drawing of the plans and discuss the work with him. The craftsman "
+        "is raised above them, a sign that his skill is valued, while the plans in their hands show "
+        "that the building belongs to all three. ",
+        "Here the promise of the ace becomes the first real piece of work. The card celebrates "
         "craftsmanship, collaboration and the respect that comes when each person brings a different "
         "skill to a shared project. The mason knows stone, the monk knows what the building is for, "
         "and the patron supplies the means; none of them could raise the arch alone. It is also a "
         "card of learning, of useful feedback and of being noticed for doing something well. ",
         "In love, the card speaks for partners who build together: planning a home, sharing chores "
-        "fairly, or working through a problem as a team rather than as rivals. At work it is one of "
-        "the best cards for a job interview, a group project, an apprenticeship or a professional "
-        "qualification, because it shows your competence being seen and used. Money comes through "
-        "skill and effort here, not through luck. ",
-        "Threes bring the first fruit of cooperation, and in pentacles that fruit is something you "
-        "can touch: a wall, a product, a finished job. The advice is to ask for input, listen to "
-        "people who know their craft and take pride in the quality of your own part. If you ask "
-        "whether a joint venture will work, the answer is encouraging, as long as roles are clear "
-        "and every contribution is respected. ",
+        "fairly, or working through a problem as a team rather than as rivals. At work it ranks "
+        "among the best cards for a job interview, a group project, an apprenticeship or a "
+        "professional qualification, because it shows your competence being seen and used. Money "
+        "comes through skill and effort here, not through luck. ",
+        "With the number three, a suit's early promise takes shape through shared effort, and among "
+        "the pentacles the result is something you can touch: a wall, a product, a finished job. The "
+        "advice is to ask for input, listen to people who know their craft and take pride in the "
+        "quality of your own part. Asked about a joint venture, the card gives an encouraging "
+        "answer, as long as roles are clear and every contribution is respected. ",
         "Teamwork, skilled work, learning and recognition for a job well done. Reversed: poor "
         "cooperation, sloppy or unappreciated work, mismatched goals, or a project that stalls for "
         "want of a shared plan.",
@@ -87,25 +86,25 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "heart and footing are all pinned to his money. His arms wrap around the coin and his whole "
         "posture is closed. The city behind him suggests wealth and comfort, yet he has turned his "
         "back on it and sits alone. ",
-        "The card is about security and the wish to hold on to it. In its healthy form it shows "
-        "saving, careful budgeting and the sense to protect what you have earned. Pressed too far, "
-        "the same instinct becomes possessiveness, fear of loss and a grip so tight that nothing can "
-        "come in or go out. The question it raises is whether you are keeping things safe or simply "
-        "keeping them. ",
+        "Security, and the wish to hold on to it, sits at the center of this card. In its healthy "
+        "form it shows saving, careful budgeting and the sense to protect what you have earned. "
+        "Pressed too far, the same instinct becomes possessiveness, fear of loss and a grip so tight "
+        "that nothing can come in or go out. The question it raises is whether you are keeping "
+        "things safe or simply keeping them. ",
         "In relationships, this four can point to a partner who is steady and loyal, but it more "
         "often warns of control or jealousy, of holding someone close out of fear rather than trust. "
         "It may also show emotional guardedness: feelings locked away as carefully as savings. Love "
-        "needs some risk and some openness to grow, and the card asks whether you are allowing "
+        "needs some risk and some openness to grow, and this card questions whether you allow "
         "either. ",
         "With money, the card is often plainly good news: savings are growing, debts are under "
-        "control and you have a cushion against hard times. At work it may describe a secure "
-        "position you are reluctant to leave, or a habit of guarding your knowledge and territory. "
-        "Watch for penny-pinching that costs more than it saves, such as refusing to invest in "
-        "tools, training or help that would pay for itself. ",
-        "Fours bring stability, and the risk of stagnation, to their suits; among the pentacles that "
-        "stability is literally financial and physical. The advice is to keep your reserves but "
-        "loosen your hold a little. Spend where spending builds something, share where sharing costs "
-        "you little, and let security serve your life rather than replace it. ",
+        "control and you have a cushion against hard times. At work it can mean a secure position "
+        "you are reluctant to leave, or a habit of guarding your knowledge and territory. Watch for "
+        "penny-pinching that costs more than it saves, such as refusing to invest in tools, training "
+        "or help that would pay for itself. ",
+        "A four gives any suit a firm floor, and the danger of standing still on it; here the floor "
+        "is literally made of money and property. The advice is to keep your reserves but loosen "
+        "your hold a little. Spend where spending builds something, share where sharing costs you "
+        "little, and let security serve your life rather than replace it. ",
         "Security, saving, control and holding firmly to what you have. Reversed: greed and "
         "miserliness, fear of loss, or the opposite swing into reckless spending and letting go of "
         "too much.",
@@ -117,13 +116,13 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "cold. Above them glows a stained glass church window set with five pentacles, warm and lit "
         "from within. Neither of them looks up. Help and shelter are only a few steps away, but in "
         "their misery they pass it by. ",
-        "This is the card of hardship in the body and the purse: a lost job, mounting bills, "
+        "Hardship in the body and the purse is the heart of this card: a lost job, mounting bills, "
         "illness, or the loneliness of feeling shut out from the warmth that others seem to enjoy. "
         "Its sting comes as much from isolation as from money. The lit window is part of the picture "
-        "too, and it matters as much as the snow, because the card always shows that some help "
+        "too, and it counts for as much as the snow, because the card always shows that some help "
         "exists close by. ",
         "In love, the card can describe a couple going through hard times together, leaning on each "
-        "other through the storm, and in that form it speaks of loyalty under strain. It can also "
+        "other through the storm, and in that form it speaks of loyalty under strain. It may equally "
         "point to feeling left out in the cold by a partner, or to a relationship held together by "
         "shared worry rather than joy. For someone single, it may reflect a sense of being unwanted, "
         "which is painful but seldom the whole truth. ",
@@ -132,19 +131,19 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "things are lean right now and that pride may keep you from using the resources that exist. "
         "Advice services, charities, friends and family are the modern version of that lit window: "
         "unnoticed until someone turns toward them. ",
-        "The fives bring loss and strife throughout the minor arcana, and in this suit the loss is "
-        "felt in the pocket and the bones. Still, the card is a passage through winter rather than a "
-        "home in it. The advice is simple and sometimes hard to follow: look up and ask for help. As "
-        "an outcome, it asks you to prepare for a thin season and to let others in. ",
-        "Hardship, financial loss, poor health and feeling shut out in the cold. Reversed: recovery "
-        "after a hard time, help finally accepted, a door reopening, or the end of a long lean "
-        "season.",
+        "Every five in the minor arcana breaks the calm of the four before it, and in this suit the "
+        "blow lands on the pocket and the bones. Still, the card is a passage through winter rather "
+        "than a home in it. The advice is simple and sometimes hard to follow: look up and ask for "
+        "help. As an outcome, it asks you to prepare for a thin season and to let others in. ",
+        "Hardship, financial loss, poor health and the sense of being shut out and alone. Reversed: "
+        "recovery after a hard time, help finally accepted, a door reopening, or a long lean season "
+        "drawing to a close.",
     },
     // 41 SIX OF PENTACLES (5 paragraphs)
     {
-        "A well-dressed merchant holds a pair of balanced scales in one hand and, with the other, "
-        "drops coins into the outstretched hands of a kneeling beggar. A second beggar kneels beside "
-        "the first, waiting. Six pentacles float above the scene. The scales matter as much as the "
+        "A well-dressed merchant lifts a pair of balanced scales and, with his free hand, drops "
+        "coins into the outstretched hands of a kneeling beggar. A second beggar kneels beside the "
+        "first, waiting. Six pentacles float above the scene. The scales are as important as the "
         "coins: this giving is measured and fair, neither careless nor grudging, though it also "
         "leaves the giver standing while others kneel. ",
         "After the cold of the five, the six restores harmony through generosity. The card is about "
@@ -158,9 +157,10 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "charity work and the paying off of a debt. Money in this picture is a tool for doing good, "
         "not a prize to be hoarded. ",
         "Give what you can spare without keeping score, and receive what you need without shame: "
-        "that is the counsel here. Sixes bring harmony back into their suits, and among the "
-        "pentacles the harmony is economic, a fair share or a debt repaid. Keep an eye on the scales "
-        "all the same, since a gift with hidden strings is a trade wearing a kind face. ",
+        "that is the counsel here. The six is where each suit finds its balance again after the "
+        "trouble of the five, and in pentacles that balance is economic: a fair share, a debt "
+        "repaid. Keep an eye on the scales all the same, since a gift with hidden strings is a trade "
+        "wearing a kind face. ",
         "Generosity, fair exchange, charity and help given or received. Reversed: debt, strings "
         "attached, gifts used to control, one-sided giving, or help that is unfairly withheld.",
     },
@@ -171,8 +171,8 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "as he takes stock of the season's work. The harvest is not in yet. He stands in the pause "
         "between planting and reaping, when there is nothing to do but tend, wait and judge whether "
         "the effort has been well spent. ",
-        "The card is about patience and assessment. You have put time, money or sweat into "
-        "something, and now you stand back to measure the return. It speaks of long-term "
+        "Patience and honest assessment are the keynotes here. You have put time, money or sweat "
+        "into something, and now you stand back to measure the return. It speaks of long-term "
         "investments, slow growth and the discipline to keep going when results are not yet visible. "
         "It can also bring a moment of doubt: is this worth continuing, or would your energy serve "
         "you better elsewhere? ",
@@ -181,15 +181,14 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "with a partner who needs time, or with a new connection that should not be rushed. If you "
         "have waited a long while for a change that never comes, it also lets you ask whether the "
         "bush will ever bear. ",
-        "With money and career, this is the card of the long game: pensions, property, study, a "
-        "business in its slow early years, or a project halfway through. Returns are coming, but "
-        "slowly, and the temptation is either to give up or to dig everything up to check the roots. "
-        "Review your figures, adjust what is not working, and otherwise let the work ripen in its "
-        "own time. ",
-        "Sevens set a test of character in each suit, and in pentacles the test is patience. Pause, "
-        "look at the real results of your effort, and decide with a clear head whether to persist or "
-        "change course. As an outcome, the card suggests a reward that is real but still some way "
-        "off, earned by perseverance rather than speed. ",
+        "With money and career, the seven plays the long game: pensions, property, study, a business "
+        "in its slow early years, or a project halfway through. Returns are coming, but slowly, and "
+        "the temptation is either to give up or to dig everything up to check the roots. Review your "
+        "figures, adjust what is not working, and otherwise let the work ripen in its own time. ",
+        "Each seven puts its suit to a test, and the test of the earthy seven is whether you can "
+        "wait. Pause, look at the real results of your effort, and decide with a clear head whether "
+        "to persist or change course. As an outcome, the card suggests a reward that is real but "
+        "still some way off, earned by perseverance rather than speed. ",
         "Patience, long-term investment, assessment of progress and waiting for the harvest. "
         "Reversed: impatience, wasted effort, poor returns, or work spread so thin that nothing has "
         "the chance to grow.",
@@ -201,20 +200,22 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "the ground waiting its turn. A town stands in the distance, but he has his back to it and "
         "pays it no attention. His whole world has narrowed to the piece in front of him and the "
         "work of getting it right. ",
-        "The card stands for diligence, skill and the practice that turns a beginner into a master. "
-        "Each pentacle is the same design made again, a little better each time. It speaks of "
-        "apprenticeship, training, study and pride in the details, and of a quiet concentration that "
-        "has nothing to do with showing off. Eights bring movement and skill to every suit; in this "
-        "earthy one, the movement is the repetition that slowly builds real expertise. ",
+        "Diligence, skill and the practice that turns a beginner into a master are what this card is "
+        "made of. Each pentacle is the same design made again, a little better each time. It speaks "
+        "of apprenticeship, training, study and pride in the details, and of a quiet concentration "
+        "that has nothing to do with showing off. As an eight it carries the number's sense of "
+        "motion and growing skill; in this suit, the motion is the steady repetition that builds "
+        "real expertise. ",
         "At work, the card is excellent for learning a trade, retraining, taking a course or putting "
         "in the hours that build a reputation. Money comes through effort and competence, not "
-        "windfalls. In love it shows someone who works at a relationship with care and consistency, "
-        "but it can also warn that a partner is so absorbed in a job or project that little "
-        "attention is left for the person waiting at home. ",
+        "windfalls. In love it describes someone who works at a relationship with care and "
+        "consistency, but it can also warn that a partner is so absorbed in a job or project that "
+        "little attention is left for the person waiting at home. ",
         "Commit to the craft and do the next piece properly: that is the card's counsel. Progress "
-        "may feel slow or dull, yet each careful repetition adds up. If you ask whether a skill or "
-        "career can be mastered, the answer is yes, through practice. Be wary only of perfectionism, "
-        "when polishing the same coin again and again takes the place of finishing it. ",
+        "may feel slow or dull, yet each careful repetition adds up. Whether the question concerns a "
+        "skill or a whole career, mastery is within reach through practice. Be wary only of "
+        "perfectionism, when polishing the same coin again and again takes the place of finishing "
+        "it. ",
         "Diligence, craftsmanship, training and patient mastery through repetition. Reversed: "
         "perfectionism, boredom, cut corners, work without direction, or skill that is never put to "
         "real use.",
@@ -231,53 +232,51 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "energy brought under control and put to use. The snail stands for slow, sure progress. This "
         "is wealth that allows leisure and taste, and a self-worth that does not depend on anyone "
         "else's approval. ",
-        "In money and career, the nine brings financial independence, a well-earned reward, the "
-        "freedom of a secure income and perhaps the means for some luxury. In love, it shows someone "
-        "content with their own company who chooses a partner from fullness rather than need. A "
-        "relationship under this card respects each person's independence; if you are single, you "
-        "may be enjoying it more than you expected. ",
-        "Nines bring their suits close to completion, and among the pentacles this means comfort "
-        "achieved but not yet passed on, as it will be in the ten. Enjoy what you have earned "
-        "without guilt, and keep the self-discipline that earned it. As an outcome, the card points "
-        "to success that you reach largely on your own terms. ",
+        "In money and career, this card brings financial independence, a well-earned reward, the "
+        "freedom of a secure income and perhaps the means for some luxury. In love, it belongs to "
+        "someone content with their own company who chooses a partner from fullness rather than "
+        "need. A relationship under this card respects each person's independence; if you are "
+        "single, you may be enjoying it more than you expected. ",
+        "The nine stands one step short of the suit's completion: comfort has been achieved but not "
+        "yet passed on, as it will be in the ten. Enjoy the rewards of your work without guilt, and "
+        "keep the self-discipline that earned it. As an outcome, expect success reached largely on "
+        "your own terms. ",
         "Independence, self-reliance, comfort and well-earned material reward. Reversed: overwork, "
         "dependence on others for security, living beyond your means, or an outward show of wealth "
         "that hides unease.",
     },
     // 45 TEN OF PENTACLES (5 paragraphs)
     {
-        "An old man in a richly patterned cloak sits near an archway, resting a hand on one of two "
-        "white dogs. Beyond the arch a younger man and woman talk in a courtyard while a child "
-        "clings to the woman's robe. Coats of arms hang on the walls, and ten pentacles are laid "
-        "over the whole scene in the pattern of the Tree of Life. Three generations share one home, "
-        "and the house itself seems to hold them all. ",
+        "An old man in a cloak covered with grapes and magical signs sits near an archway, resting a "
+        "hand on one of two white dogs. Beyond the arch a younger man and woman talk in a courtyard "
+        "while a child clings to the woman's robe. Coats of arms hang on the walls, and ten "
+        "pentacles are laid over the whole scene in the pattern of the Tree of Life. Three "
+        "generations share one home, and the house itself seems to hold them all. ",
         "This is the fullest card of material life: wealth that lasts, family, inheritance, "
         "established traditions and security that reaches beyond one lifetime. It speaks of "
         "property, estates, family businesses, pensions and the values handed down along with them. "
-        "Tens complete their suits, and here completion means that what one person built has become "
-        "a legacy, something that endures for the people who come after. ",
+        "As the last number of the suit, the ten shows what one person built turned into a legacy, "
+        "something that endures for the people who come after. ",
         "In love, the card brings long-term commitment, marriage, blending families, buying a home "
-        "together or building a shared future on a solid base. At work and with money it shines on "
+        "together or laying the groundwork of a shared future. In career and finance it shines on "
         "established institutions, family firms, long careers, property and investments that grow "
         "over decades. Disputes over wills or family money may also appear, since the weight of a "
         "legacy is part of what the card describes. ",
         "Think long term, the card advises: what are you building, and for whom? It respects roots "
         "and tradition, but also shows the burden that comes with them, the duty to the family name "
-        "and the house that must be kept up. As an outcome it is one of the most secure in the deck, "
-        "promising stability and belonging, provided you remember that the people matter more than "
-        "the estate. ",
+        "and the house that must be kept up. Few outcomes in the deck are more secure: it promises "
+        "stability and belonging, provided you remember that the people matter more than the estate. ",
         "Lasting wealth, family, legacy, inheritance and security for generations. Reversed: family "
         "quarrels over money, a lost inheritance, financial collapse, or traditions that have become "
         "a cage.",
     },
     // 46 PAGE OF PENTACLES (3 paragraphs)
     {
-        "A young person stands alone in a green meadow scattered with flowers, holding a single "
-        "pentacle up in both hands and gazing at it with complete attention. Behind lie a freshly "
-        "turned field, a grove of trees and a distant blue hill. The page is a student of the "
-        "material world, fascinated by how things grow, work and pay. The card brings news about "
-        "money, study or a job, and describes a careful, curious person, often young, who learns by "
-        "doing. ",
+        "In a green meadow scattered with flowers, a youth holds a single pentacle up in both hands "
+        "and gazes at it with complete attention. Behind lie a freshly turned field, a grove of "
+        "trees and a distant blue hill. The page is a student of the material world, fascinated by "
+        "how things grow, work and pay. The card brings news about money, study or a job, and "
+        "describes a careful, curious person, often young, who learns by doing. ",
         "In love, the page shows a slow, sincere beginning: someone who proves interest through "
         "dependable acts rather than grand words. At work it brings an apprenticeship, a course, a "
         "first job, a scholarship or a small offer worth taking seriously. As the earthy messenger "
@@ -296,25 +295,25 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "sowing. ",
         "The knight is the most patient and dependable figure of the court: methodical, hardworking "
         "and thorough. His quest is not glory but results, earned through routine and persistence. "
-        "As a person, he is the colleague who never misses a deadline, the partner who always turns "
-        "up, the friend who helps you move house. As a situation, the card describes slow but sure "
-        "progress toward a goal that matters. ",
+        "If he stands for someone in your life, he is the colleague who never misses a deadline, the "
+        "partner who always turns up, the friend who helps you move house. As a situation, the card "
+        "describes slow but sure progress toward a goal that matters. ",
         "In love, this knight is loyal and unhurried. He may not be the most romantic suitor, and "
         "his courtship can feel slow, yet what he promises he delivers. The card suggests a "
         "relationship that grows through shared routines and practical care. If it feels dull, the "
         "task is to bring some warmth and novelty into the rhythm rather than to give up on its "
         "reliability. ",
-        "At work and with money, the card rewards diligence, budgeting, careful research and "
-        "sticking to a plan. It is not the moment for shortcuts or risky bets. Knights stand for "
+        "In your job and your finances, the knight rewards diligence, budgeting, careful research "
+        "and sticking to a plan. It is not the moment for shortcuts or risky bets. Knights stand for "
         "action and quests in every suit, and this one acts in the way of earth: step by step, "
         "without drama. Keep going, he says, one furrow at a time, until the field is finished. ",
-        "Hard work, routine, reliability and slow, steady progress toward a goal. Reversed: "
+        "Hard work, routine, reliability and slow progress that arrives in the end. Reversed: "
         "stagnation, boredom, stubbornness, laziness, or a rut so deep that effort no longer leads "
         "anywhere.",
     },
     // 48 QUEEN OF PENTACLES (7 paragraphs)
     {
-        "A queen sits on a stone throne in a lush garden, a pentacle cradled in her lap, looking "
+        "Enthroned in stone amid a lush garden, the queen cradles a pentacle in her lap and looks "
         "down at it with a tender, thoughtful expression. Her throne is carved with fruit, cherubs "
         "and the heads of goats, sure-footed animals of earth and mountain. Roses arch over her, the "
         "ground is thick with flowers, and in the lower corner a rabbit darts through the grass, a "
@@ -326,12 +325,12 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "In love she is a nurturing, loyal partner who shows affection through care: a meal cooked, "
         "a worry solved, a home made welcoming. She may describe you or someone close to you. Her "
         "presence suggests a relationship with a secure, sensual and down-to-earth foundation, where "
-        "comfort and physical closeness matter as much as words. She does ask for the same care to "
+        "comfort and physical closeness count for more than words. She does ask for the same care to "
         "be returned. ",
-        "At work and with money, the queen is resourceful and capable: the person who runs a "
-        "household and a career at once, the manager everyone trusts, the shop owner with a feel for "
-        "value. She handles money sensibly but is never mean with it. If the question is about "
-        "finances, she points to security built through sound judgment and practical generosity. ",
+        "In working life, the queen is resourceful and capable: the person who runs a household and "
+        "a career at once, the manager everyone trusts, the shop owner with a feel for value. She "
+        "handles money sensibly but is never mean with it. If the question is about finances, she "
+        "points to security built through sound judgment and practical generosity. ",
         "Look after the basics, she advises: your health, your home, your finances and the people "
         "who depend on you, and do not leave yourself off that list. Spend time outdoors, eat well "
         "and rest. As an outcome, she promises comfort and stability that grow from your own good "
@@ -346,17 +345,17 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
     },
     // 49 KING OF PENTACLES (3 paragraphs)
     {
-        "The king sits on a throne carved with the heads of bulls, wearing a robe embroidered so "
-        "thickly with grapes and vines that he seems to grow out of his own vineyard. He holds a "
-        "scepter in one hand and a pentacle in the other, one foot rests on a carved stone, and a "
-        "castle rises behind him. He is the suit's outer authority: a man who has turned effort into "
-        "wealth, and wealth into security for everyone in his care. ",
+        "Bulls' heads are carved into this king's throne, and he wears a robe embroidered so thickly "
+        "with grapes and vines that he seems to grow out of his own vineyard. He holds a scepter "
+        "and, balanced on his knee, a pentacle; one foot rests on a carved stone, and a castle rises "
+        "behind him. He is the suit's outer authority: a man who has turned effort into wealth, and "
+        "wealth into security for everyone in his care. ",
         "In a reading he can be a real person, a successful, generous and steady provider, or the "
         "qualities you are asked to take on yourself. In business he brings leadership, sound "
         "investments, a thriving enterprise and wise use of resources. In love he is devoted and "
-        "protective, showing care by providing stability rather than poetry. As an outcome he "
-        "promises material success, and as advice he asks you to lead with discipline, patience and "
-        "an open hand. ",
+        "protective, showing care by providing stability rather than poetry. For an outcome, expect "
+        "material success; as advice, he asks you to lead with discipline, patience and an open "
+        "hand. ",
         "Wealth, business success, leadership and secure, generous provision for others. Reversed: "
         "greed, stubbornness, materialism, corruption, or wealth used to control and to show off.",
     },
