@@ -27,6 +27,13 @@ class DisplaySettings {
   virtual AppliedDpi ReadAppliedDpi() = 0;
 };
 
+// The resolution at which twips become device pixels (1440 twips to the inch).
+class ScreenMetrics {
+ public:
+  virtual ~ScreenMetrics() = default;
+  virtual int PixelsPerInch() = 0;
+};
+
 // Puts a shortcut to the running executable on the desktop. Every failure is swallowed.
 class DesktopShortcut {
  public:

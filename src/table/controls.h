@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace table {
+
+// A colour as the window system writes it (&H00BBGGRR&), or one of the desktop's system colours.
+struct Colour {
+  std::uint32_t bgr = 0;
+  int systemIndex = -1;  // >= 0: the desktop's colour number n instead of bgr
+
+  static constexpr Colour Bgr(std::uint32_t value) { return {value, -1}; }
+  static constexpr Colour System(int index) { return {0, index}; }
+  constexpr int Red() const { return static_cast<int>(bgr & 0xFF); }
+  constexpr int Green() const { return static_cast<int>((bgr >> 8) & 0xFF); }
+  constexpr int Blue() const { return static_cast<int>((bgr >> 16) & 0xFF); }
+  bool operator==(const Colour&) const = default;
+};
+
+constexpr Colour kTableColour = Colour::Bgr(0x004080);  // RGB(128,64,0)
+constexpr Colour kPanelColour = Colour::Bgr(0x00FFFF);  // RGB(255,255,0)
+
+enum class ControlKind { PictureBox, ImageBox, Label, TextBox, MultiLineTextBox, Button, Line, Shape, Frame };
+enum class Alignment { Left, Right, Centre };
+
+// What a picture or image box shows. Pictures are values: the view knows how to draw each.
+struct PictureRef {
+  enum class Source { None, BuiltInBack, RevealFrame, StripPicture, File };
+  Source source = Source::None;
+  int index = 0;     // reveal frame 1..4, strip picture 0..8
+  std::string path;  // Source::File
+
+  static PictureRef None() { return {}; }
+  static PictureRef BuiltInBack() { return {Source::BuiltInBack, 0, {}}; }
+  static PictureRef RevealFrame(int n) { return {Source::RevealFrame, n, {}}; }
+  static PictureRef StripPicture(int n) { return {Source::StripPicture, n, {}}; }
+  static PictureRef File(std::string file) { return {Source::File, 0, std::move(file)}; }
+  bool operator==(const PictureRef&) const = default;
+};
+
+struct FontSpec {
+  std::string name = "MS Sans Serif";
+  double size = 8.25;  // points
+  bool bold = false;
+  bool italic = false;
+  bool operator==(const FontSpec&) const = default;
+};
+
+// One control of the form as plain data. Coordinates are twips from the top-left corner of the
+// containing control's client area (the window's, when parent is kWindow).
+struct Control {
+  static constexpr int kWindow = -1;
+
+  std::string name;  // the form's own name, "imgBack(3)"; also its accessible name
+  ControlKind kind = ControlKind::Label;
+  int parent = kWindow;
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // lines only
+  bool Visible = true;
+  std::string Caption;  // caption of a label or button, text of a text box
+  PictureRef Picture;
+  bool AutoSize = false;  // a picture box that takes the size of its picture
+  bool Border = false;
+  bool Transparent = false;
+  Alignment Align = Alignment::Left;
+  FontSpec Font;
+  Colour BackColor = kTableColour;
+  Colour ForeColor = Colour::Bgr(0x000000);
+
+  bool operator==(const Control&) const = default;
+};
+
+// The window itself: caption, icon and its outer size in twips (frame included).
+struct WindowRecord {
+  std::string Caption;
+  int Left = 0, Width = 0, Height = 0;
+  Colour BackColor = kTableColour;
+  bool operator==(const WindowRecord&) const = default;
+};
+
+// All controls of the form with one stacking order, back to front.
+class ControlSet {
+ public:
+  int Add(Control control);
+  Control& operator[](int id) { return controls_.at(static_cast<size_t>(id)); }
+  const Control& operator[](int id) const { return controls_.at(static_cast<size_t>(id)); }
+  int size() const { return static_cast<int>(controls_.size()); }
+  int Find(const std::string& name) const;  // -1 when there is no such control
+
+  void BringToFront(int id);
+  const std::vector<int>& Stacking() const { return stacking_; }
+  // Bumped by every change of the stacking order, so that a view can restack only when needed.
+  std::uint64_t StackingVersion() const { return stackingVersion_; }
+
+ private:
+  std::vector<Control> controls_;
+  std::vector<int> stacking_;
+  std::uint64_t stackingVersion_ = 0;
+};
+
+}  // namespace table

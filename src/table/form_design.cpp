@@ -1,0 +1,132 @@
+// The window's controls as they stand before start-up places them for the layout mode.
+#include <string>
+
+#include "table/form.h"
+
+namespace table {
+namespace {
+
+constexpr Colour kSidePanelTitleGreen = Colour::Bgr(0x008000);
+constexpr Colour kPositionOrange = Colour::Bgr(0x0040C0);
+constexpr Colour kTableButtonBlue = Colour::Bgr(0xFF0000);
+constexpr Colour kCardNameYellow = Colour::Bgr(0x00FFFF);
+constexpr Colour kNumberMagenta = Colour::Bgr(0xFF00FF);
+constexpr Colour kActiveTitleText = Colour::System(9);
+constexpr Colour kHighlightedText = Colour::System(14);
+
+std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+
+Control Box(std::string name, ControlKind kind, int top, int width, int height) {
+  Control c;
+  c.name = std::move(name);
+  c.kind = kind;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  return c;
+}
+
+Control SidePanelLabel(std::string name, std::string caption, int width, FontSpec font) {
+  Control c = Box(std::move(name), ControlKind::Label, 120, width, 252);
+  c.Caption = std::move(caption);
+  c.BackColor = kPanelColour;
+  c.ForeColor = kPositionOrange;
+  c.Font = std::move(font);
+  return c;
+}
+
+Control Button(std::string name, std::string caption, int top, int width, int height, Colour back) {
+  Control c = Box(std::move(name), ControlKind::Button, top, width, height);
+  c.Caption = std::move(caption);
+  c.BackColor = back;
+  return c;
+}
+
+Control TableButton(std::string name, std::string caption, int height) {
+  Control c = Button(std::move(name), std::move(caption), 0, 1335, height, kTableButtonBlue);
+  c.Font = {"MS Sans Serif", 9.75, true, false};
+  return c;
+}
+
+}  // namespace
+
+void frmReading::BuildControls() {
+  window.Caption = "Velora's Vudove";
+  window.BackColor = kTableColour;
+
+  // Added back to front: the order in which they are added is the stacking at start.
+  Control shape = Box("Shape1", ControlKind::Shape, 0, 2292, 8772);
+  shape.BackColor = kPanelColour;
+  Shape1 = controls.Add(shape);
+
+  Control title = Box("Text2", ControlKind::TextBox, 480, 2052, 252);
+  title.BackColor = kPanelColour;
+  title.ForeColor = kSidePanelTitleGreen;
+  title.Font = {"Arial Narrow", 8.25, true, true};
+  Text2 = controls.Add(title);
+
+  Control text = Box("Text1", ControlKind::MultiLineTextBox, 720, 2052, 7800);
+  text.BackColor = kPanelColour;
+  text.Font = {"Microsoft Sans Serif", 8.25, false, false};
+  Text1 = controls.Add(text);
+
+  Command5 = controls.Add(Button("Command5", "Prev", 120, 495, 255, kActiveTitleText));
+  Command6 = controls.Add(Button("Command6", "Next", 120, 495, 255, kActiveTitleText));
+  Label4 = controls.Add(SidePanelLabel("Label4", "Position", 612, {"Arial", 7.5, true, false}));
+  Label5 = controls.Add(SidePanelLabel("Label5", "12", 252, {"MS Sans Serif", 8.25, true, false}));
+  Command7 = controls.Add(Button("Command7", "Exit Text", 0, 2295, 255, kHighlightedText));
+
+  Control strip = Box("Frame1", ControlKind::Frame, 0, 3015, 495);
+  strip.BackColor = kPanelColour;
+  Frame1 = controls.Add(strip);
+
+  Command1 = controls.Add(TableButton("Command1", "Open ", 495));
+  Command2 = controls.Add(TableButton("Command2", "Shuffle ", 492));
+  Command3 = controls.Add(TableButton("Command3", "Help", 495));
+  Command4 = controls.Add(TableButton("Command4", "Outcome", 495));
+
+  auto addPile = [this](int p) {
+    Control pile = Box(Indexed("imgPile", p), ControlKind::ImageBox, 0, 885, 1095);
+    pile.Border = true;
+    pile.AutoSize = true;
+    pile.Visible = false;
+    imgPile[p] = controls.Add(pile);
+  };
+  auto addCardName = [this](int p) {
+    Control name = Box(Indexed("Label1", p), ControlKind::Label, 0, 1212, 195);
+    name.Align = Alignment::Centre;
+    name.Transparent = true;
+    name.Visible = false;
+    name.ForeColor = kCardNameYellow;
+    name.Font = {"Small Fonts", 5, false, false};
+    Label1[p] = controls.Add(name);
+  };
+  // Each card name lies over its pile, except the last position's pile, which covers its name.
+  for (int p = 0; p < kPositions - 1; ++p) {
+    addPile(p);
+    addCardName(p);
+  }
+  addCardName(kPositions - 1);
+  addPile(kPositions - 1);
+
+  for (int p = 0; p < kPositions; ++p) {
+    Control number = Box(Indexed("Label3", p), ControlKind::Label, 0, 255, 255);
+    number.Caption = std::to_string(p + 1);
+    number.Align = Alignment::Right;
+    number.Visible = false;
+    number.ForeColor = kNumberMagenta;
+    Label3[p] = controls.Add(number);
+  }
+
+  const int twipsPerInch = 1440;
+  const int ppi = services_.screen.PixelsPerInch();
+  for (int s = 0; s < kDeckSlots; ++s) {
+    Control back = Box(Indexed("imgBack", s), ControlKind::PictureBox, 0, kBackPixelWidth * twipsPerInch / ppi,
+                       kBackPixelHeight * twipsPerInch / ppi);
+    back.AutoSize = true;
+    back.Picture = PictureRef::BuiltInBack();
+    imgBack[s] = controls.Add(back);
+  }
+}
+
+}  // namespace table

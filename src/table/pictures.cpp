@@ -1,0 +1,48 @@
+#include "table/form.h"
+
+namespace table {
+namespace {
+
+std::optional<platform::PixelSize> BuiltInSize(const PictureRef& picture) {
+  switch (picture.source) {
+    case PictureRef::Source::BuiltInBack:
+    case PictureRef::Source::RevealFrame:
+      return platform::PixelSize{kBackPixelWidth, kBackPixelHeight};
+    case PictureRef::Source::StripPicture:
+      return platform::PixelSize{26, 34};
+    case PictureRef::Source::None:
+    case PictureRef::Source::File:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int frmReading::PixelsToTwips(int pixels) const {
+  const int ppi = services_.screen.PixelsPerInch();
+  return (pixels * 1440 + ppi / 2) / ppi;
+}
+
+bool frmReading::SetPicture(int id, const PictureRef& picture) {
+  if (picture.source == PictureRef::Source::None) {
+    controls[id].Picture = picture;  // an empty box keeps its size
+    return true;
+  }
+  auto size = picture.source == PictureRef::Source::File ? services_.pictures.LoadableSize(picture.path)
+                                                         : BuiltInSize(picture);
+  if (!size) return false;
+  SetPicture(id, picture, *size);
+  return true;
+}
+
+void frmReading::SetPicture(int id, const PictureRef& picture, platform::PixelSize size) {
+  Control& box = controls[id];
+  box.Picture = picture;
+  if (box.AutoSize) {
+    box.Width = PixelsToTwips(size.width);
+    box.Height = PixelsToTwips(size.height);
+  }
+}
+
+}  // namespace table

@@ -1,0 +1,70 @@
+// The table reset: empty positions, the backs back in their rows, and a new deck order.
+#include <cmath>
+
+#include "table/form.h"
+
+namespace table {
+
+Place frmReading::RowPlace(int s) const {
+  const int row = s / 26;
+  const int column = s % 26;
+  return {kRowLeft + column * (kBackSpacing - SpacingCut), kRowTop[row] - RowLift[row]};
+}
+
+std::filesystem::path frmReading::PictureFolder() const { return services_.executableFolder / "cards"; }
+
+void frmReading::SetCollapsedWidth() { window.Width = Constants().windowWidthCollapsed; }
+
+void frmReading::ResetTable() {
+  DraggedSlot = 0;
+  DrawIndex = 0;
+  SetCollapsedWidth();
+  CardsOpened = false;
+  PlacedSlot.fill(-1);
+
+  const ModeConstants& k = Constants();
+  for (int p = 0; p < kPositions; ++p) {
+    Control& pile = controls[imgPile[p]];
+    pile.Picture = PictureRef::None();
+    pile.Width = k.emptyPileWidth;
+    pile.Height = k.emptyPileHeight;
+    pile.Border = true;
+    Control& name = controls[Label1[p]];
+    name.Caption.clear();
+    name.Visible = false;
+  }
+
+  for (int s = 0; s < kDeckSlots; ++s) {
+    Control& back = controls[imgBack[s]];
+    const Place place = RowPlace(s);
+    back.Left = place.Left;
+    back.Top = place.Top;
+    back.Visible = true;
+  }
+  // Higher slots end up over lower ones, so each back covers the right part of its left neighbour.
+  for (int id : imgBack) controls.BringToFront(id);
+
+  DrawDeckOrder();
+}
+
+bool frmReading::IsInArray() const {
+  for (int i = 0; i < DrawIndex; ++i) {
+    if (Cards[i].DeckCard == DrawCandidate) return true;
+  }
+  return false;
+}
+
+void frmReading::TakeNewCandidate() {
+  DrawCandidate = static_cast<int>(std::floor(deck::kCardCount * services_.random.Uniform()));
+}
+
+void frmReading::DrawDeckOrder() {
+  TakeNewCandidate();
+  Cards[0].DeckCard = static_cast<std::int16_t>(DrawCandidate);
+  for (DrawIndex = 1; DrawIndex < deck::kCardCount; ++DrawIndex) {
+    while (IsInArray()) TakeNewCandidate();
+    Cards[DrawIndex].DeckCard = static_cast<std::int16_t>(DrawCandidate);
+  }
+}
+
+}  // namespace table
