@@ -29,7 +29,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "above his head like a sideways eight, a snake biting its own tail serves as his belt, and red "
         "roses and white lilies bloom in the garden around him. ",
         "As card number one, the Magician is the first step the Fool takes once he decides to act. He "
-        "draws power from above and grounds it below, turning intention into result. He stands for "
+        "draws power from above and grounds it below, turning intention into result. His gifts are "
         "willpower, skill, concentration and resourcefulness: every tool you need is already on the "
         "table, and the task is to use it with focus. He also rules speech and persuasion, so the card "
         "can point to a gifted communicator, for better or for worse. ",
@@ -68,9 +68,9 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "with pomegranates, and she holds a sceptre raised in one hand. A heart-shaped shield at her "
         "side bears the symbol of Venus. Everything around her grows, blossoms and bears fruit, as if "
         "the land itself answers to her. ",
-        "The Empress is card number three, the great mother of the major arcana, and the point in the "
-        "Fool's journey where he discovers the abundance of nature and the pleasure of the senses. She "
-        "stands for fertility in every sense: pregnancy and birth, creative work taking shape, gardens, "
+        "The Empress is card number three, the great mother among the trumps, and the point in the "
+        "Fool's journey where he discovers the abundance of nature and the pleasure of the senses. Her "
+        "gift is fertility in every sense: pregnancy and birth, creative work taking shape, gardens, "
         "comfort, beauty and care. Where the High Priestess keeps her secrets, the Empress gives freely "
         "and lets everything grow in its own season. ",
         "In love the Empress is among the warmest cards of the deck: affection, sensuality, a nurturing "
@@ -87,11 +87,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "Beneath his red robe he wears a full suit of armour, and he holds an ankh-topped sceptre in his "
         "right hand and a golden orb in his left. Behind him rise bare, jagged mountains with only a "
         "thin stream at their feet. Nothing about him is soft: he is made to govern and to defend. ",
-        "Fourth in the major arcana, the Emperor is the father who follows the mother, and in him the "
-        "Fool meets the world of law, order and structure. He stands for authority, stability, "
-        "discipline and protection, and for the rules and plans that make a state, a business or a "
-        "household run. He can also point to a father figure, an employer or anyone who holds power over "
-        "your situation. ",
+        "Card number four, the Emperor is the father who follows the mother, and in him the Fool meets "
+        "the world of law, order and structure. He stands for authority, stability, discipline and "
+        "protection, and for the rules and plans that make a state, a business or a household run. He "
+        "can also point to a father figure, an employer or anyone who holds power over your situation. ",
         "In a work reading the card is a strong sign: leadership, a well-organised plan, a position of "
         "responsibility, or support from someone in charge. With money it favours budgets, contracts and "
         "firm control. In love it describes a protective, dependable partner or a relationship built on "
@@ -109,7 +108,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "guards. ",
         "As card number five, the Hierophant brings the Fool into the world of teaching, faith and "
         "shared belief. Where the Emperor rules the body of society, the Hierophant tends its spirit and "
-        "its customs. He stands for tradition, institutions, ritual, education and guidance from a "
+        "its customs. He represents tradition, institutions, ritual, education and guidance from a "
         "teacher or mentor. The card often speaks of learning within an established system and of "
         "belonging to a group whose values you share. ",
         "Between lovers the Hierophant is the card of commitment made formal: marriage, vows, a "
@@ -127,10 +126,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "the man, a tree bears twelve flames. A single mountain rises between them. The scene recalls "
         "Eden before the fall, and while the man looks toward the woman, she lifts her eyes to the angel "
         "above. ",
-        "Card number six, the Lovers marks the place in the Fool's journey where he must make a choice "
-        "of his own instead of following a teacher. The card stands for union, harmony and love, but "
-        "just as deeply for values and decision: choosing a path and accepting what it costs. Its heart "
-        "is alignment, the state in which what you desire and what you believe point the same way. ",
+        "Card number six, the Lovers marks the moment when the Fool must make a choice of his own "
+        "instead of following a teacher. It celebrates union, harmony and love, but just as deeply for "
+        "values and decision: choosing a path and accepting what it costs. Its heart is alignment, the "
+        "state in which what you desire and what you believe point the same way. ",
         "In questions of the heart this is one of the most hopeful cards: deep attraction, a bond that "
         "feels destined, a relationship entering a more committed stage, or partners who truly see each "
         "other. For someone single, it can announce a meaningful meeting. It may also show a choice "
@@ -151,10 +150,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "will keeps them on course. Behind him stands the walled city he has left behind to go out and "
         "meet the world. ",
         "As the seventh card, the Chariot closes the first stage of the Fool's journey: having learned "
-        "from parents, teachers and his own choices, he now sets out to win his place. The card stands "
-        "for willpower, determination, control and victory through effort. Opposing forces, within you "
-        "or around you, can be made to pull together when you keep your eyes fixed on the goal. ",
-        "With work and money, the Chariot predicts progress won by drive and self-discipline: a "
+        "from parents, teachers and his own choices, he now sets out to win his place. Its themes are "
+        "willpower, determination, control and victory through effort. Opposing forces, within you or "
+        "around you, can be made to pull together when you keep your eyes fixed on the goal. ",
+        "On the professional front, the Chariot predicts progress won by drive and self-discipline: a "
         "promotion, a successful campaign, a tough negotiation turned your way. It can also mean travel "
         "or a new vehicle. In a relationship it asks two people to pull in the same direction, and "
         "sometimes warns against turning love into a contest. Take the reins of your situation, it says, "
@@ -169,10 +168,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "touch. Above her floats the sign of infinity, and a chain of roses runs from her waist around "
         "the lion's neck. Behind them a green landscape spreads beneath a yellow sky, with a blue "
         "mountain in the distance. ",
-        "Numbered eight, Strength opens the second stage of the Fool's journey, where the work turns "
-        "inward. The strength shown here is not force but courage, patience and compassion: the power to "
-        "master raw instinct, fear or anger without crushing it. The card stands for inner resilience, "
-        "self-belief and the gentle influence that tames what violence cannot. ",
+        "Numbered eight, Strength opens the second stage of the journey, where the work turns inward. "
+        "The strength shown here is not force but courage, patience and compassion: the power to master "
+        "raw instinct, fear or anger without crushing it. It represents inner resilience, self-belief "
+        "and the gentle influence that tames what violence cannot. ",
         "In love the card speaks of a bond that survives trials through patience and tenderness, and of "
         "passion kept in balance. In a career it shows the calm persistence that wins over a difficult "
         "client or outlasts a hard season, and where health is concerned it can signal recovery and "
@@ -189,15 +188,15 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "climbed away from the crowd not to hide, but to find the light he now holds up for those who "
         "follow. ",
         "Card number nine, the Hermit is the Fool grown wise through solitude. After the victories of "
-        "the Chariot and the inner taming of Strength, he withdraws to seek the truth for himself. The "
-        "card stands for introspection, soul-searching, retreat and guidance: a time to step back from "
+        "the Chariot and the inner taming of Strength, he withdraws to seek the truth for himself. His "
+        "card speaks of introspection, soul-searching, retreat and guidance: a time to step back from "
         "the noise of others and consult your own lantern. It can also represent a mentor, teacher or "
         "counsellor who lights the way. ",
         "In love the Hermit often means a period alone, a need for space, or one partner withdrawing to "
-        "think; the time apart can bring clarity. Around work and money, it favours research, study, "
-        "careful planning and expert advice over quick action. Slow down, he suggests, turn inward and "
-        "let answers come in silence. Whatever the question, the light you seek is found by looking "
-        "within rather than around. ",
+        "think; the time apart can bring clarity. Where a career or finances are concerned, it favours "
+        "research, study, careful planning and expert advice over quick action. Slow down, he suggests, "
+        "turn inward and let answers come in silence. Whatever the question, the light you seek is found "
+        "by looking within rather than around. ",
         "Introspection, solitude, inner guidance and the search for truth. Reversed: isolation, "
         "loneliness, withdrawal taken too far, or a refusal to look within.",
     },
@@ -207,16 +206,15 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "letters and with alchemical signs. A snake slides down one side, a red jackal-headed figure "
         "rises on the other, and a blue sphinx holding a sword sits calmly on top. In the four corners a "
         "winged man, an eagle, a lion and a bull, the four fixed signs of the zodiac, study open books. ",
-        "Tenth of the major arcana, the Wheel of Fortune is the turning point at the middle of the "
-        "Fool's journey. It stands for cycles, fate and change beyond your control: what rises will "
-        "fall, and what falls will rise again. Most often it brings a lucky break, a sudden opportunity "
-        "or a fortunate coincidence, yet its deeper lesson is that nothing stays fixed and that life "
-        "moves in seasons. ",
+        "Standing at number ten, the Wheel of Fortune is the turning point at the midpoint of the Fool's "
+        "path. It stands for cycles, fate and change beyond your control: what rises will fall, and what "
+        "falls will rise again. Most often it brings a lucky break, a sudden opportunity or a fortunate "
+        "coincidence, yet its deeper lesson is that nothing stays fixed and that life moves in seasons. ",
         "For the heart the Wheel can bring a chance meeting that feels fated, a relationship moving "
-        "quickly to a new stage, or the return of someone from the past. It reminds you that a lonely "
-        "spell does not last forever. If the reading touches on work and money, it suggests a change of "
-        "fortune, usually for the better: a new opening, a windfall, or circumstances suddenly turning "
-        "in your favour. ",
+        "quickly to a new stage, or an old flame coming back into your life. It reminds you that a "
+        "lonely spell does not last forever. If the reading touches on work and money, it suggests a "
+        "change of fortune, usually for the better: a new opening, a windfall, or circumstances suddenly "
+        "turning in your favour. ",
         "The card asks you to accept what you cannot control and to act decisively on what you can, "
         "seizing the opportunity while the wheel is on your side. As a final answer it is generally good "
         "news, but it also hints that luck does not stay put; gratitude in good times and patience in "
@@ -226,12 +224,13 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     },
     // 25 JUSTICE (5 paragraphs)
     {
-        "A crowned figure in a red robe sits between two grey pillars, holding an upright double-edged "
-        "sword in the right hand and a pair of balanced scales in the left. A purple veil hangs between "
-        "the pillars behind the throne. One white shoe peeps out from under the robe, a small sign that "
-        "every step has consequences. The figure looks straight ahead, steady and impartial. ",
+        "A crowned figure in a red robe is enthroned between two stone pillars, holding an upright "
+        "double-edged sword in the right hand and a pair of balanced scales in the left. A purple veil "
+        "hangs between the pillars behind the throne. One white shoe peeps out from under the robe, a "
+        "small sign that every step has consequences. The figure looks straight ahead, steady and "
+        "impartial. ",
         "Card number eleven, Justice follows the Wheel: once fortune has turned, the Fool must weigh his "
-        "own actions and accept their results. It is the card of fairness, truth, cause and effect, and "
+        "own actions and accept their results. Its territory is fairness, truth, cause and effect, and "
         "balanced decisions. The sword cuts through confusion while the scales measure each side "
         "honestly. It also governs the law in a practical sense: contracts, courts, official papers and "
         "agreements. ",
@@ -239,10 +238,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "being judged on its merits, a commitment made legal, or, where a separation is under way, a "
         "fair settlement. What you have put into the partnership returns to you, and the card favours "
         "plain speaking over resentments left to simmer. ",
-        "For work and money it favours signed contracts, fair pay, a legal case decided in your favour "
-        "when you are in the right, and choices based on facts rather than feelings. Take responsibility "
-        "for your part, tell the truth and choose with integrity. As the result of a question it "
-        "promises a fair outcome, which is good news only if you have dealt fairly yourself. ",
+        "In business and money matters it rewards signed contracts, fair pay, a legal case decided in "
+        "your favour when you are in the right, and choices based on facts rather than feelings. Take "
+        "responsibility for your part, tell the truth and choose with integrity. As the result of a "
+        "question it promises a fair outcome, which is good news only if you have dealt fairly yourself. ",
         "Fairness, truth, law, balance and the consequences of your actions. Reversed: injustice, "
         "dishonesty, unfair judgement, or avoiding responsibility for what you have done.",
     },
@@ -252,10 +251,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "bent behind the other to form a cross. His hands are folded behind his back. His face is calm, "
         "even serene, and a golden halo glows around his head. He is not being punished: he seems to "
         "have chosen this position, and to see something that those standing upright cannot. ",
-        "Card number twelve, the Hanged Man is the pause in the Fool's journey where progress comes from "
-        "letting go instead of pushing on. He stands for surrender, suspension, sacrifice and a new "
-        "point of view. Things may feel stuck or on hold, but the delay has a purpose: looking at the "
-        "situation from a different angle reveals what effort alone could never show. ",
+        "Card number twelve, the Hanged Man is the Fool's great pause, the point where progress comes "
+        "from letting go instead of pushing on. His themes are surrender, suspension, sacrifice and a "
+        "new point of view. Things may feel stuck or on hold, but the delay has a purpose: looking at "
+        "the situation from a different angle reveals what effort alone could never show. ",
         "In love the card can describe a relationship in limbo, a waiting period, or a sacrifice one "
         "partner makes for the other; it asks whether that sacrifice is freely given. At work it points "
         "to stalled projects, postponed decisions or a time to rethink plans rather than force them. "
@@ -271,16 +270,15 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "turns her face away and a child gazes up without fear. In the distance a boat drifts down a "
         "river, and between two towers the sun rises on the horizon, promising a new day beyond the "
         "ending. ",
-        "Thirteenth in the major arcana, Death is the great threshold of the Fool's journey, when "
-        "something old must die so that the next stage can begin. The card very rarely means a physical "
-        "death. It stands for endings, transformation and transition: the close of a chapter, letting go "
-        "of a role, a habit or a relationship that has run its course, and clearing space for what comes "
-        "next. ",
+        "At thirteen, Death is the great threshold of the journey, when something old must die so that "
+        "the next stage can begin. The card very rarely means a physical death. Its true subject is "
+        "endings, transformation and transition: the close of a chapter, letting go of a role, a habit "
+        "or a relationship that has run its course, and clearing space for what comes next. ",
         "In love Death can mean a relationship ending, or one so deeply changed that its old form is "
-        "gone; either way, a new beginning follows. At work it points to the end of a job, a project or "
-        "a way of working, often through a necessary restructuring. Release what is already over rather "
-        "than clinging to it: change that is accepted hurts far less than change that is fought every "
-        "step of the way. ",
+        "gone; either way, a new beginning follows. Professionally it marks the end of a job, a project "
+        "or a way of working, often through a necessary restructuring. Release what is already over "
+        "rather than clinging to it: change that is accepted hurts far less than change that is fought "
+        "every step of the way. ",
         "Endings, transformation, transition, and making way for something new. Reversed: resistance to "
         "change, fear of endings, stagnation, or a goodbye dragged out too long.",
     },
@@ -291,39 +289,39 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "the robe's chest, and a sun disc shines on the angel's brow. Yellow irises grow at the water's "
         "edge, and a path climbs from the pool toward distant mountains, where a golden crown glows in "
         "the light. ",
-        "Card number fourteen, Temperance follows Death and heals what the ending has opened. In the "
-        "Fool's journey it completes the stage of inner work by blending opposites into something new. "
-        "The card stands for balance, moderation, patience and purpose: the slow alchemy of mixing the "
-        "right elements in the right measure. It also speaks of healing, recovery and the middle way "
-        "between extremes. ",
-        "In love it describes a calm, harmonious relationship in which two people adapt to each other "
-        "and meet halfway; after a hurt, it promises gentle recovery. In practical matters it favours "
-        "steady progress, cooperation and careful management of money over gambles and shortcuts. Take "
-        "your time, avoid excess and look for the blend that suits you. As an outcome, patience is "
-        "rewarded with a lasting peace. ",
+        "Card number fourteen, Temperance follows Death and heals what the ending has opened. It "
+        "completes the middle stage of the pilgrimage, the stage of inner work, by blending opposites "
+        "into something new. Its virtues are balance, moderation, patience and purpose: the slow alchemy "
+        "of mixing the right elements in the right measure. It is also a card of healing, recovery and "
+        "the middle way between extremes. ",
+        "In love it shows a calm, harmonious relationship in which two people adapt to each other and "
+        "meet halfway; after a hurt, it promises gentle recovery. In practical matters it favours steady "
+        "progress, cooperation and careful management of money over gambles and shortcuts. Take your "
+        "time, avoid excess and look for the blend that suits you. As an outcome, patience is rewarded "
+        "with a lasting peace. ",
         "Balance, moderation, patience, healing and the middle way. Reversed: imbalance, excess, "
         "impatience, discord, or a lack of long-term vision.",
     },
     // 29 THE DEVIL (6 paragraphs)
     {
-        "A horned creature with bat wings and the legs of a goat squats on a black block, one hand "
-        "raised and the other lowering a lit torch toward the ground. An inverted pentagram marks his "
-        "brow. Chained to the block stand a naked man and woman who have grown small horns and tails of "
-        "their own. Yet the chains around their necks hang loose: they could lift them off, but they do "
-        "not. ",
-        "As card number fifteen, the Devil opens the last stage of the Fool's journey by confronting him "
+        "A creature with the horns of a goat, bat wings and the clawed feet of a bird of prey squats on "
+        "a black block, one hand raised and the other lowering a lit torch toward the ground. An "
+        "inverted pentagram marks his brow. Chained to the block stand the man and woman of the Lovers, "
+        "naked as before but now with small horns and tails of their own. Yet the chains around their "
+        "necks hang loose: they could lift them off, but they do not. ",
+        "As card number fifteen, the Devil opens the final stage of the journey by confronting the Fool "
         "with his shadow. The card stands for bondage, temptation, addiction and materialism, and for "
         "patterns that hold you captive while seeming to offer pleasure or safety. Its message is that "
         "the chains are largely self-made: what binds you is often fear, habit or desire, and "
-        "recognising it is the first step to freedom. ",
+        "recognising it is where freedom begins. ",
         "In love the Devil points to intense physical attraction, obsession or jealousy, or a "
         "relationship that has turned possessive or unhealthy. It can show a couple who stay together "
         "out of fear or dependency rather than affection. For a single person it can warn of a passion "
         "that promises much and delivers little. Honest talk about power and need is the way through. ",
-        "In your working life the card can describe debt, a job you feel trapped in, overwork driven by "
-        "greed or fear, or a deal that is too good to be true. It also warns against shortcuts, "
-        "manipulation and dishonest gain. Look closely at where the money goes and who benefits, and ask "
-        "whether the security you cling to is worth the freedom it costs. ",
+        "In your working life it may describe debt, a job you feel trapped in, overwork driven by greed "
+        "or fear, or a deal that is too good to be true. It also warns against shortcuts, manipulation "
+        "and dishonest gain. Look closely at where the money goes and who benefits, and ask whether the "
+        "security you cling to is worth the freedom it costs. ",
         "The Devil invites you to name your attachments without shame and to notice where you have given "
         "your power away. Not everything it shows is evil: it can also stand for earthy pleasure, "
         "ambition and sexuality, which become a problem only when they rule you. As the end of the "
@@ -339,10 +337,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "toward the rocks, while flecks of fire shaped like the Hebrew letter yod rain down around them. "
         "The sky behind is black with storm, and there is nowhere safe to stand. ",
         "Number sixteen, the Tower is the shock that follows the Devil on the Fool's road, striking down "
-        "whatever was built on false foundations. It stands for sudden upheaval, revelation, collapse "
-        "and liberation. A belief, a situation or a structure that seemed solid falls apart in a moment. "
-        "The experience is rarely pleasant, but what the lightning destroys could not have lasted, and "
-        "the truth it exposes clears the ground for rebuilding. ",
+        "whatever was built on false foundations. It brings sudden upheaval, revelation, collapse and "
+        "liberation. A belief, a situation or a structure that seemed solid falls apart in a moment. The "
+        "experience is rarely pleasant, but what the lightning destroys could not have lasted, and the "
+        "truth it exposes clears the ground for rebuilding. ",
         "In love the Tower can mean a sudden break-up, a painful discovery or a crisis that shakes a "
         "relationship to its core; some couples rebuild on firmer ground afterwards. At work it can "
         "bring a layoff, a failed venture or an abrupt financial loss, but also the end of a situation "
@@ -354,19 +352,20 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     // 31 THE STAR (4 paragraphs)
     {
         "Under a night sky with one great eight-pointed star ringed by seven smaller ones, a naked woman "
-        "kneels beside a pool. With one foot on the land and the other on the water, she pours from two "
-        "jugs, one into the pool and one onto the earth, where the water runs away in five streams. "
-        "Behind her a bird perches in a tree on a low hill. The scene is open, quiet and unashamed. ",
+        "kneels beside a pool. With one knee on the land and one foot resting on the water, she pours "
+        "from two jugs, one into the pool and one onto the earth, where the water runs away in five "
+        "streams. Behind her a bird perches in a tree on a low hill. The scene is open, quiet and "
+        "unashamed. ",
         "After the storm of the Tower, card number seventeen brings the Fool calm and renewed faith. The "
-        "Star stands for hope, healing, inspiration and serenity. It is the light that returns after "
+        "Star offers hope, healing, inspiration and serenity. It is the light that returns after "
         "darkness, reminding you that you are on the right path and that the worst is behind you. It "
         "also speaks of generosity, spiritual renewal and the courage it takes to believe in the future "
         "again. ",
         "In love the Star brings healing after heartbreak, a relationship grounded in openness and "
         "mutual support, or hope for a new love that feels deeply right. In money and career matters, it "
         "favours creative projects, long-term goals and a gradual recovery after loss. Allow yourself to "
-        "hope, care for yourself and share your gifts freely. Drawn as the outcome, it promises renewal "
-        "and a quiet blessing. ",
+        "hope, care for yourself and share your gifts freely. When it closes a spread, it promises "
+        "renewal and a quiet blessing. ",
         "Hope, faith, healing, inspiration and calm renewal after hardship. Reversed: despair, lost "
         "faith, disconnection, or discouragement that hides your own light from you.",
     },
@@ -377,31 +376,31 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "out of a pool in the foreground. The path winds between two grey towers and vanishes into the "
         "distant hills. Everything is half lit, uncertain and strangely beautiful. ",
         "Card number eighteen leads the Fool through the night of the unconscious before the dawn of the "
-        "Sun. The Moon stands for illusion, fear, anxiety, dreams and intuition. What you see by "
-        "moonlight is not always what is there: shadows look like threats, and hopes look like "
-        "certainties. The card asks you to move through uncertainty with care, relying on intuition "
-        "while accepting that the full picture is not yet visible. ",
+        "Sun. The Moon rules illusion, fear, anxiety, dreams and intuition. What you see by moonlight is "
+        "not always what is there: shadows look like threats, and hopes look like certainties. You are "
+        "asked to move through uncertainty with care, relying on intuition while accepting that the full "
+        "picture is not yet visible. ",
         "In love the Moon can point to confusion, mixed signals, secrets or jealousy; something about "
         "the relationship is not what it seems, or your own fears are colouring it. Before you act on "
         "suspicion, look for facts, and before you trust a promise, let time test it. It can also reveal "
         "a dreamy, romantic bond that needs grounding. ",
         "Regarding work and money, the Moon warns against vague contracts, deception and decisions made "
         "on incomplete information. Check the small print and wait for daylight before committing. "
-        "Listen to your dreams and gut feelings, but do not let anxiety steer you. As the answer to a "
-        "question, the situation remains unclear for now, and patience will show you the way out. ",
+        "Listen to your dreams and gut feelings, but do not let anxiety steer you. For now the outcome "
+        "stays unclear, and patience will show you the way out. ",
         "Illusion, uncertainty, fear, dreams and the pull of the unconscious. Reversed: confusion "
         "lifting, truths coming to light, fears released, or self-deception finally seen for what it is.",
     },
     // 33 THE SUN (4 paragraphs)
     {
-        "A bright sun with a human face shines in a clear blue sky. Below it a naked child rides a white "
-        "horse bareback, arms spread wide, one hand holding a great red banner. Behind the child runs a "
-        "grey brick wall, topped with tall sunflowers that turn toward the light. Nothing is hidden "
+        "A bright sun with a human face shines in a clear blue sky. Below it a naked child sits bareback "
+        "on a white horse, arms spread wide, one hand holding a great red banner. Behind the child runs "
+        "a grey brick wall, topped with tall sunflowers that turn toward the light. Nothing is hidden "
         "here: every detail of the card is bathed in warmth and open to the day. ",
-        "Nineteenth in the major arcana, the Sun is the morning after the Moon's night, when the Fool "
-        "sees clearly and feels the joy of simply being alive. It is one of the most positive cards of "
-        "the deck, standing for success, vitality, happiness, confidence and truth. It brings warmth, "
-        "optimism and the energy of childhood, and often good health or good news concerning children. ",
+        "The nineteenth card, the Sun is the morning after the Moon's night, when the Fool sees clearly "
+        "and feels the joy of simply being alive. Few cards in the deck are as plainly positive: it "
+        "brings success, vitality, happiness, confidence and truth. With it come warmth, optimism and "
+        "the energy of childhood, and often good health or good news concerning children. ",
         "In love the Sun shines on happy, open relationships, celebrations, engagements, weddings or the "
         "birth of a child; for the single, it brings confidence and a joyful new bond. At work it "
         "promises recognition, success and achievement, and money flows more easily. Be yourself, share "
@@ -416,7 +415,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "arms stretched toward the call in wonder. Snow-capped mountains stand in the background. The "
         "dead are waking, and the whole card is a picture of resurrection. ",
         "Card number twenty is the Fool's last test before completion, the moment he hears his calling "
-        "and rises to answer it. Judgement stands for awakening, renewal, reckoning and absolution. It "
+        "and rises to answer it. Judgement is about awakening, renewal, reckoning and absolution. It "
         "asks you to look back honestly at your life, learn from it, forgive yourself and others, and "
         "step into a wider awareness. A decisive moment is at hand. ",
         "In love Judgement can bring a second chance, a reunion with someone from the past, or a "
@@ -439,18 +438,19 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "without books, for their lessons are complete. She dances lightly, one leg crossed behind the "
         "other, at the centre of it all. ",
         "The World is card number twenty-one, the final card of the major arcana and the end of the "
-        "Fool's journey. Everything he has learned comes together in wholeness and integration. The card "
-        "stands for completion, fulfilment, achievement and belonging: a long cycle brought to a "
+        "Fool's journey. Everything he has learned comes together in wholeness and integration. It "
+        "signifies completion, fulfilment, achievement and belonging: a long cycle brought to a "
         "successful close. It also prepares the next beginning, when the Fool sets out again on a higher "
         "turn of the spiral. ",
         "In love the World describes a fulfilling, mature relationship, a commitment that completes a "
-        "long story, or the feeling of having found your place beside someone. It can also mark the "
-        "close of a cycle that leaves you whole and ready. If you are single, it brings contentment with "
-        "yourself, which opens the door to a partner who complements rather than completes you. ",
+        "long story, or the feeling of having found your place beside someone. It may equally signal a "
+        "chapter ending in a way that leaves you whole and ready. Without a partner, you find in it a "
+        "contentment with yourself that opens the door to someone who complements rather than completes "
+        "you. ",
         "In work and money, this card promises a goal reached, a degree earned, a project finished, or "
         "recognition for long effort; it also points to travel, work abroad and widening horizons. "
-        "Celebrate what you have achieved and tie up loose ends before moving on. As the outcome of a "
-        "reading, few cards are better: the answer is success, and the circle closes. ",
+        "Celebrate what you have achieved and tie up loose ends before moving on. Few cards make a "
+        "better outcome: the answer is success, and the circle closes. ",
         "Completion, fulfilment, achievement, wholeness and travel. Reversed: unfinished business, "
         "delays, shortcuts that leave things incomplete, or closure still to be found.",
     },
