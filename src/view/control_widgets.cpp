@@ -1,0 +1,149 @@
+#include "view/control_widgets.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "view/font_map.h"
+
+namespace view {
+
+int Projection::ToLogical(int twips) const { return static_cast<int>(std::lround(twips * logicalPerTwip)); }
+
+QColor ResolveColour(const table::Colour& colour) {
+  switch (colour.systemIndex) {
+    case -1:
+      return QColor(colour.Red(), colour.Green(), colour.Blue());
+    case 9:  // active title-bar text
+      return Qt::white;
+    case 14:  // highlighted text
+      return QGuiApplication::palette().color(QPalette::HighlightedText);
+    default:
+      return QGuiApplication::palette().color(QPalette::WindowText);
+  }
+}
+
+QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
+  using Kind = table::ControlKind;
+  QWidget* widget = nullptr;
+  switch (control.kind) {
+    case Kind::PictureBox:
+    case Kind::ImageBox:
+    case Kind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      widget = label;
+      break;
+    }
+    case Kind::TextBox: {
+      auto* edit = new QLineEdit(parent);
+      edit->setReadOnly(true);
+      edit->setFrame(false);
+      edit->setTextMargins(0, 0, 0, 0);
+      widget = edit;
+      break;
+    }
+    case Kind::MultiLineTextBox: {
+      auto* edit = new QPlainTextEdit(parent);
+      edit->setReadOnly(true);
+      edit->setFrameShape(QFrame::NoFrame);
+      edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      widget = edit;
+      break;
+    }
+    case Kind::Button:
+      widget = new QPushButton(parent);
+      widget->setFocusPolicy(Qt::NoFocus);
+      break;
+    case Kind::Line:
+    case Kind::Shape:
+    case Kind::Frame:
+      widget = new QWidget(parent);
+      break;
+  }
+  widget->setObjectName(QString::fromStdString(control.name));
+  widget->setAccessibleName(QString::fromStdString(control.name));
+  return widget;
+}
+
+namespace {
+
+void ApplyGeometry(QWidget& widget, const table::Control& c, const Projection& p) {
+  if (c.kind == table::ControlKind::Line) {
+    const int left = p.ToLogical(std::min(c.X1, c.X2));
+    const int top = p.ToLogical(std::min(c.Y1, c.Y2));
+    const int width = std::max(1, p.ToLogical(std::abs(c.X2 - c.X1)));
+    const int height = std::max(1, p.ToLogical(std::abs(c.Y2 - c.Y1)));
+    widget.setGeometry(left, top, width, height);
+    return;
+  }
+  widget.setGeometry(p.ToLogical(c.Left), p.ToLogical(c.Top), p.ToLogical(c.Width), p.ToLogical(c.Height));
+}
+
+void ApplyColours(QWidget& widget, const table::Control& c) {
+  QPalette palette = widget.palette();
+  const QColor back = ResolveColour(c.BackColor);
+  const QColor fore = ResolveColour(c.ForeColor);
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
+  widget.setPalette(palette);
+  const bool lightweight = c.kind == table::ControlKind::ImageBox || c.kind == table::ControlKind::Button;
+  widget.setAutoFillBackground(!c.Transparent && !lightweight);
+}
+
+Qt::Alignment AlignmentOf(table::Alignment align) {
+  switch (align) {
+    case table::Alignment::Right:
+      return Qt::AlignRight | Qt::AlignTop;
+    case table::Alignment::Centre:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    case table::Alignment::Left:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+}  // namespace
+
+void ApplyControl(QWidget& widget, const table::Control& c, const Projection& p) {
+  ApplyGeometry(widget, c, p);
+  ApplyColours(widget, c);
+  widget.setFont(MapFont(c.Font));
+  const QString text = QString::fromStdString(c.Caption);
+  widget.setAccessibleDescription(text);
+
+  if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    const bool picture = c.kind != table::ControlKind::Label;
+    label->setFrameStyle(c.Border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    label->setLineWidth(1);
+    if (picture) {
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setPixmap(c.Picture.source == table::PictureRef::Source::None ? QPixmap() : p.pixmapFor(c.Picture));
+    } else {
+      label->setAlignment(AlignmentOf(c.Align));
+      label->setText(text);
+    }
+  } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+    if (line->text() != text) line->setText(text);
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+    if (edit->toPlainText() != text) edit->setPlainText(text);
+  } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+    button->setText(text);
+  }
+  if (c.kind == table::ControlKind::Line || c.kind == table::ControlKind::Shape) {
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, ResolveColour(c.kind == table::ControlKind::Line ? c.ForeColor : c.BackColor));
+    widget.setPalette(palette);
+  }
+  widget.setVisible(c.Visible);
+}
+
+}  // namespace view
