@@ -1,0 +1,66 @@
+// Draws the card pictures at build time: the faces and the back as bitmap
+// files beside the program, the pictures compiled into it, and on request a
+// contact sheet of the whole deck.
+//
+//   card_art cards <folder>     Bck.bmp and the 78 faces, <stem>.bmp
+//   card_art builtin <folder>   back, frame1..4, strip0..6, strip8 and icon, as PNG
+//   card_art sheet <file.png>   the contact sheet
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "builtin_set.h"
+#include "card_back.h"
+#include "card_faces.h"
+#include "contact_sheet.h"
+#include "deck_list.h"
+#include "image_files.h"
+
+namespace {
+
+using namespace card_art;
+
+bool Fail(const QString& what) {
+  std::fprintf(stderr, "card_art: cannot write %s\n", qPrintable(what));
+  return false;
+}
+
+bool WriteCards(const QDir& folder) {
+  const QString backPath = folder.filePath(QString(kBackStem) + ".bmp");
+  if (!WriteBitmap24(DrawBack(), backPath)) return Fail(backPath);
+  for (const CardSpec& card : AllCards()) {
+    const QString path = folder.filePath(QString::fromStdString(card.stem) + ".bmp");
+    if (!WriteBitmap24(DrawFace(card), path)) return Fail(path);
+  }
+  return true;
+}
+
+bool WriteBuiltins(const QDir& folder) {
+  for (const NamedPicture& picture : BuiltinPictures()) {
+    const QString path = folder.filePath(picture.fileName);
+    if (!WritePng(picture.image, path)) return Fail(path);
+  }
+  return true;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: card_art cards|builtin <folder> | sheet <file.png>\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 3) return Usage();
+  const QString& mode = args[1];
+  const QString& target = args[2];
+  if (mode == "sheet") return WritePng(ContactSheet(), target) ? 0 : (Fail(target), 1);
+  if (mode != "cards" && mode != "builtin") return Usage();
+  QDir folder(target);
+  if (!folder.mkpath(".")) return Fail(target), 1;
+  const bool ok = mode == "cards" ? WriteCards(folder) : WriteBuiltins(folder);
+  return ok ? 0 : 1;
+}

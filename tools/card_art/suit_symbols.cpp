@@ -1,0 +1,139 @@
+#include "suit_symbols.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "palette.h"
+#include "shapes.h"
+
+namespace card_art {
+namespace {
+
+// Every symbol is designed in a box of 20 x 28 units.
+constexpr double kUnitsWide = 20.0;
+constexpr double kUnitsHigh = 28.0;
+
+QColor Lighter(const QColor& c, int percent) { return c.lighter(percent); }
+
+void DrawCup(QPainter& p, const QColor& colour, const QPen& outline) {
+  QPainterPath bowl;
+  bowl.moveTo(1.5, 3);
+  bowl.lineTo(18.5, 3);
+  bowl.cubicTo(18.5, 11.5, 14.5, 14.5, 10, 14.5);
+  bowl.cubicTo(5.5, 14.5, 1.5, 11.5, 1.5, 3);
+  QPainterPath stem;
+  stem.addRect(8.6, 14, 2.8, 8);
+  stem.addEllipse(QPointF(10, 18), 2.4, 1.6);
+  QPainterPath foot;
+  foot.moveTo(3.5, 27);
+  foot.cubicTo(4, 23, 8, 22, 10, 22);
+  foot.cubicTo(12, 22, 16, 23, 16.5, 27);
+  foot.closeSubpath();
+  QPainterPath whole = bowl.united(stem).united(foot);
+  p.setPen(outline);
+  p.setBrush(colour);
+  p.drawPath(whole);
+  // The gold rim and a glint of light on the bowl.
+  p.setBrush(palette::kGold);
+  p.drawRect(QRectF(1.5, 1.5, 17, 3));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Lighter(colour, 170));
+  p.drawEllipse(QRectF(4.2, 6, 2.6, 5));
+}
+
+void DrawPentacle(QPainter& p, const QColor& colour, const QPen& outline) {
+  const QPointF centre(10, 14);
+  p.setPen(outline);
+  p.setBrush(colour);
+  p.drawEllipse(centre, 9.6, 9.6);
+  p.setBrush(Lighter(colour, 135));
+  p.drawEllipse(centre, 7.2, 7.2);
+  p.setBrush(QColor(150, 30, 20));
+  QPen starPen = outline;
+  starPen.setWidthF(outline.widthF() * 0.6);
+  p.setPen(starPen);
+  p.drawPath(StarPath(centre, 6.9, 2.8, 5, 0));
+}
+
+void DrawSword(QPainter& p, const QColor& colour, const QPen& outline) {
+  p.setPen(outline);
+  QPainterPath blade;
+  blade.moveTo(10, 0.5);
+  blade.lineTo(13.2, 4.5);
+  blade.lineTo(13.2, 19);
+  blade.lineTo(6.8, 19);
+  blade.lineTo(6.8, 4.5);
+  blade.closeSubpath();
+  p.setBrush(QColor(226, 230, 240));
+  p.drawPath(blade);
+  QPen fuller = outline;
+  fuller.setWidthF(outline.widthF() * 0.5);
+  fuller.setColor(QColor(150, 156, 176));
+  p.setPen(fuller);
+  p.drawLine(QPointF(10, 4), QPointF(10, 17.5));
+  p.setPen(outline);
+  p.setBrush(colour);
+  p.drawRoundedRect(QRectF(8.5, 20.5, 3, 5), 0.8, 0.8);  // grip
+  p.drawRoundedRect(QRectF(2, 18.5, 16, 3.2), 1.6, 1.6);  // cross-guard
+  p.setBrush(palette::kGold);
+  p.drawEllipse(QPointF(10, 26.2), 1.9, 1.7);  // pommel
+}
+
+void DrawWand(QPainter& p, const QColor& colour, const QPen& outline) {
+  const QColor leaf(56, 156, 40);
+  p.setPen(outline);
+  // Leaves first, so the staff lies over their stalks.
+  p.setBrush(leaf);
+  auto drawLeaf = [&](QPointF base, double angleDeg) {
+    p.save();
+    p.translate(base);
+    p.rotate(angleDeg);
+    QPainterPath l;
+    l.moveTo(0, 0);
+    l.cubicTo(1.8, -1.6, 4.8, -1.6, 6.5, 0);
+    l.cubicTo(4.8, 1.6, 1.8, 1.6, 0, 0);
+    p.drawPath(l);
+    p.restore();
+  };
+  drawLeaf(QPointF(11, 7), -35);
+  drawLeaf(QPointF(9, 12), 215);
+  drawLeaf(QPointF(11, 17.5), -30);
+  // The staff: a tapering rod with a rounded head and a cut foot.
+  QPainterPath staff;
+  staff.moveTo(8.0, 3.5);
+  staff.cubicTo(8.0, 1.0, 12.0, 1.0, 12.0, 3.5);
+  staff.lineTo(12.4, 27);
+  staff.lineTo(7.6, 27);
+  staff.closeSubpath();
+  p.setBrush(colour);
+  p.drawPath(staff);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Lighter(colour, 150));
+  p.drawRect(QRectF(8.9, 4, 1.1, 21.5));
+}
+
+}  // namespace
+
+void DrawSuitSymbol(QPainter& painter, Suit suit, const QRectF& box) {
+  const double scale = std::min(box.width() / kUnitsWide, box.height() / kUnitsHigh);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.translate(box.center());
+  painter.scale(scale, scale);
+  painter.translate(-kUnitsWide / 2, -kUnitsHigh / 2);
+  // About one device pixel on a pip, a little more on an ace.
+  const double outlinePixels = std::clamp(scale * 1.6, 0.85, 1.5);
+  QPen outline(palette::kInk, outlinePixels / scale);
+  outline.setJoinStyle(Qt::RoundJoin);
+  const QColor colour = palette::SuitColour(suit);
+  switch (suit) {
+    case Suit::Cups: DrawCup(painter, colour, outline); break;
+    case Suit::Pentacles: DrawPentacle(painter, colour, outline); break;
+    case Suit::Swords: DrawSword(painter, colour, outline); break;
+    case Suit::Wands: DrawWand(painter, colour, outline); break;
+  }
+  painter.restore();
+}
+
+}  // namespace card_art
