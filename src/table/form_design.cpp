@@ -9,6 +9,8 @@ namespace {
 constexpr Colour kSidePanelTitleGreen = Colour::Bgr(0x008000);
 constexpr Colour kPositionOrange = Colour::Bgr(0x0040C0);
 constexpr Colour kTableButtonBlue = Colour::Bgr(0xFF0000);
+// Black captions are hard to read on the pure blue of the table's buttons.
+constexpr Colour kButtonText = Colour::Bgr(0xFFFFFF);
 constexpr Colour kCardNameYellow = Colour::Bgr(0x00FFFF);
 constexpr Colour kNumberMagenta = Colour::Bgr(0xFF00FF);
 constexpr Colour kActiveTitleText = Colour::System(9);
@@ -45,6 +47,7 @@ Control Button(std::string name, std::string caption, int top, int width, int he
 Control TableButton(std::string name, std::string caption, int height) {
   Control c = Button(std::move(name), std::move(caption), 0, 1335, height, kTableButtonBlue);
   c.Font = {"MS Sans Serif", 9.75, true, false};
+  c.ForeColor = kButtonText;
   return c;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/coloured_button.h"
 #include "view/font_map.h"
 
 namespace view {
@@ -59,7 +60,7 @@ QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
       break;
     }
     case Kind::Button:
-      widget = new QPushButton(parent);
+      widget = new ColouredButton(parent);
       widget->setFocusPolicy(Qt::NoFocus);
       break;
     case Kind::Line:

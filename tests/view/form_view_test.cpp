@@ -1,0 +1,171 @@
+// The reading window on a real (offscreen) Qt screen: pixel geometry for the layout mode, the table's
+// colour, the backs, and start-up with bad picture files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/system_random.h"
+#include "support/fake_platform.h"
+#include "view/form_view.h"
+#include "view/qt_platform.h"
+#include "view/qt_timer_driver.h"
+
+namespace {
+
+// A started program, as main() wires it, with the picture folder under a temporary folder.
+struct Program {
+  QTemporaryDir folder;
+  view::QtDisplay display;
+  testing_support::FakeShortcut shortcut;
+  view::QtPictureFiles pictures;
+  platform::SystemRandom random;
+  view::QtMouseCapture capture;
+  view::QtTimerDriver timers;
+  std::unique_ptr<table::frmReading> form;
+  std::unique_ptr<view::FormView> window;
+
+  QString CardsFolder() const { return folder.filePath("cards"); }
+
+  void Start() {
+    form = std::make_unique<table::frmReading>(table::FormServices{
+        display, display, shortcut, pictures, random, capture, timers, folder.path().toStdString()});
+    form->Load();
+    window = std::make_unique<view::FormView>(*form);
+    capture.AttachTo(window.get());
+    window->show();
+    QApplication::processEvents();
+  }
+
+  void WriteBack(const QImage& image) {
+    QDir().mkpath(CardsFolder());
+    ASSERT_TRUE(image.save(CardsFolder() + "/Bck.bmp", "BMP"));
+  }
+};
+
+bool IsLarge() { return view::QtDisplay().PixelsPerInch() != 96; }
+
+QImage GreenBack() {
+  QImage image(52, 68, QImage::Format_RGB32);
+  image.fill(QColor(0, 200, 0));
+  return image;
+}
+
+TEST(FormView, WindowAndControlsHaveTheirPixelGeometry) {
+  Program program;
+  program.WriteBack(GreenBack());
+  program.Start();
+  view::FormView& window = *program.window;
+  const double dpr = window.devicePixelRatioF();
+
+  // Device pixels of the whole window, frame included: twips x applied DPI / 1440.
+  const QSize device(qRound(window.frameGeometry().width() * dpr), qRound(window.frameGeometry().height() * dpr));
+  EXPECT_EQ(device, IsLarge() ? QSize(774, 688) : QSize(687, 611));
+  EXPECT_EQ(window.windowTitle(), "Velora's Vudove");
+  EXPECT_EQ(qRound(window.frameGeometry().x() * dpr), IsLarge() ? 50 : 100);
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());  // cannot be resized
+
+  const struct {
+    const char* name;
+    QRect standard, large;  // device pixels
+  } controls[] = {
+      {"Command1", {464, 320, 89, 33}, {550, 358, 91, 41}},
+      {"Command3", {576, 272, 89, 33}, {660, 298, 91, 41}},
+      {"imgBack(0)", {16, 368, 52, 68}, {20, 440, 52, 68}},
+      {"imgBack(77)", {616, 512, 52, 68}, {695, 580, 52, 68}},
+      {"imgPile(0)", {80, 128, 59, 73}, {93, 153, 61, 77}},
+      {"Label3(0)", {61, 128, 17, 17}, {69, 153, 21, 21}},
+  };
+  for (const auto& c : controls) {
+    QWidget* widget = window.findChild<QWidget*>(c.name);
+    ASSERT_NE(widget, nullptr) << c.name;
+    const QRect logical = widget->geometry();
+    const QRect actual(qRound(logical.x() * dpr), qRound(logical.y() * dpr), qRound(logical.width() * dpr),
+                       qRound(logical.height() * dpr));
+    const QRect expected = IsLarge() ? c.large : c.standard;
+    // Logical pixels are whole numbers, so a scaled screen may be one device pixel off.
+    EXPECT_NEAR(actual.x(), expected.x(), IsLarge() ? 1 : 0) << c.name;
+    EXPECT_NEAR(actual.y(), expected.y(), IsLarge() ? 1 : 0) << c.name;
+    EXPECT_NEAR(actual.width(), expected.width(), IsLarge() ? 1 : 0) << c.name;
+    EXPECT_NEAR(actual.height(), expected.height(), IsLarge() ? 1 : 0) << c.name;
+  }
+}
+
+TEST(FormView, ShowsTheBrownTableAndAllBacks) {
+  Program program;
+  program.WriteBack(GreenBack());
+  program.Start();
+  view::FormView& window = *program.window;
+  const QImage shot = window.grab().toImage();
+  const double dpr = window.devicePixelRatioF();
+  EXPECT_EQ(shot.pixelColor(qRound(5 * dpr), qRound(5 * dpr)), QColor(128, 64, 0));
+
+  int visibleBacks = 0;
+  for (int s = 0; s < table::kDeckSlots; ++s) {
+    auto* back = window.findChild<QLabel*>(QString("imgBack(%1)").arg(s));
+    ASSERT_NE(back, nullptr);
+    if (!back->isVisible()) continue;
+    ++visibleBacks;
+    // The right-most column of a back is covered by its neighbour, except in the last column.
+    const QPoint inside = back->geometry().topLeft() + QPoint(2, 2);
+    EXPECT_EQ(shot.pixelColor(qRound(inside.x() * dpr), qRound(inside.y() * dpr)), QColor(0, 200, 0)) << s;
+  }
+  EXPECT_EQ(visibleBacks, 78);
+  auto* back = window.findChild<QLabel*>("imgBack(5)");
+  EXPECT_EQ(back->accessibleName(), "imgBack(5)");
+}
+
+// Whatever lies where "Bck.bmp" should be, the program starts and the backs keep the built-in back.
+TEST(FormView, BadBackPictureKeepsTheBuiltInBack) {
+  const struct {
+    const char* what;
+    std::function<void(const QString& cards)> prepare;
+  } cases[] = {
+      {"no picture folder", [](const QString&) {}},
+      {"no file", [](const QString& cards) { QDir().mkpath(cards); }},
+      {"empty file",
+       [](const QString& cards) {
+         QDir().mkpath(cards);
+         QFile(cards + "/Bck.bmp").open(QIODevice::WriteOnly);
+       }},
+      {"truncated bitmap",
+       [](const QString& cards) {
+         QDir().mkpath(cards);
+         GreenBack().save(cards + "/Bck.bmp", "BMP");
+         QFile file(cards + "/Bck.bmp");
+         file.resize(60);
+       }},
+      {"not a bitmap",
+       [](const QString& cards) {
+         QDir().mkpath(cards);
+         QFile file(cards + "/Bck.bmp");
+         file.open(QIODevice::WriteOnly);
+         file.write("this is not a picture at all\n");
+       }},
+      {"a folder", [](const QString& cards) { QDir().mkpath(cards + "/Bck.bmp"); }},
+  };
+  for (const auto& c : cases) {
+    Program program;
+    c.prepare(program.CardsFolder());
+    program.Start();
+    for (int id : program.form->imgBack) {
+      const table::Control& back = program.form->controls[id];
+      EXPECT_EQ(back.Picture, table::PictureRef::BuiltInBack()) << c.what;
+      EXPECT_EQ(back.Width, 885) << c.what;
+      EXPECT_TRUE(program.window->WidgetOf(id)->isVisible()) << c.what;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
