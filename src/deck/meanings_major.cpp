@@ -5,7 +5,7 @@ namespace deck {
 const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     // 14 THE FOOL (3 paragraphs)
     {
-        "A young traveller in a bright, patterned tunic strides toward the edge of a cliff, his face "
+        "A young traveller in a bright, patterned tunic strides towards the edge of a cliff, his face "
         "turned up to the sky rather than to the drop below. He carries a white rose in one hand and a "
         "small bundle tied to a staff over his shoulder, and a little white dog jumps at his heels. A "
         "pale sun shines from a yellow sky over snowy peaks. The Fool bears the number zero: he is the "
@@ -23,7 +23,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     },
     // 15 THE MAGICIAN (4 paragraphs)
     {
-        "A young man in a white robe and red cloak stands at a table, raising a wand toward the sky with "
+        "A young man in a white robe and red cloak stands at a table, raising a wand towards the sky with "
         "one hand and pointing to the earth with the other. Laid out before him are a cup, a pentacle, a "
         "sword and a wand, the four suits and their elements ready for use. The sign of infinity floats "
         "above his head like a sideways eight, a snake biting its own tail serves as his belt, and red "
@@ -34,10 +34,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "table, and the task is to use it with focus. He also rules speech and persuasion, so the card "
         "can point to a gifted communicator, for better or for worse. ",
         "In a question about work the Magician favours launching a project, pitching an idea or taking a "
-        "role that calls for initiative; your talents are equal to the task. In love he shows strong "
-        "attraction, confident courtship and the power to make the first move, though it is worth asking "
-        "whether charm is matched by sincerity. Drawn as the outcome, he tells you that success depends "
-        "on your own effort and that the moment to begin is now. ",
+        "role that calls for initiative; your talents are equal to the task. Where love is concerned, he "
+        "shows strong attraction, confident courtship and the power to make the first move, though it is "
+        "worth asking whether charm is matched by sincerity. Drawn as the outcome, he tells you that "
+        "success depends on your own effort and that the moment to begin is now. ",
         "Willpower, skill, focus, and the resources to turn an idea into reality. Reversed: "
         "manipulation, trickery, scattered energy, or talent left unused.",
     },
@@ -68,7 +68,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "with pomegranates, and she holds a sceptre raised in one hand. A heart-shaped shield at her "
         "side bears the symbol of Venus. Everything around her grows, blossoms and bears fruit, as if "
         "the land itself answers to her. ",
-        "The Empress is card number three, the great mother among the trumps, and the point in the "
+        "The Empress is card number three, the great mother of the major arcana, and the point in the "
         "Fool's journey where he discovers the abundance of nature and the pleasure of the senses. Her "
         "gift is fertility in every sense: pregnancy and birth, creative work taking shape, gardens, "
         "comfort, beauty and care. Where the High Priestess keeps her secrets, the Empress gives freely "
@@ -93,9 +93,9 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "can also point to a father figure, an employer or anyone who holds power over your situation. ",
         "In a work reading the card is a strong sign: leadership, a well-organised plan, a position of "
         "responsibility, or support from someone in charge. With money it favours budgets, contracts and "
-        "firm control. In love it describes a protective, dependable partner or a relationship built on "
-        "commitment, sometimes with too little tenderness. The Emperor's advice is to take charge, set "
-        "clear boundaries and follow through with discipline. ",
+        "firm control. As a partner he is protective and dependable, and a relationship under his sign "
+        "rests on commitment, sometimes with too little tenderness. The Emperor's advice is to take "
+        "charge, set clear boundaries and follow through with discipline. ",
         "Authority, structure, stability, leadership and a father's protection. Reversed: rigidity, "
         "domination, abuse of power, or a lack of discipline and control.",
     },
@@ -124,13 +124,13 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "Under a blazing sun a great angel with outspread wings blesses a naked man and woman standing "
         "in a garden. Behind the woman grows a fruit tree with a serpent coiled around its trunk; behind "
         "the man, a tree bears twelve flames. A single mountain rises between them. The scene recalls "
-        "Eden before the fall, and while the man looks toward the woman, she lifts her eyes to the angel "
+        "Eden before the fall, and while the man looks towards the woman, she lifts her eyes to the angel "
         "above. ",
-        "Card number six, the Lovers marks the moment when the Fool must make a choice of his own "
-        "instead of following a teacher. It celebrates union, harmony and love, but just as deeply for "
-        "values and decision: choosing a path and accepting what it costs. Its heart is alignment, the "
-        "state in which what you desire and what you believe point the same way. ",
-        "In questions of the heart this is one of the most hopeful cards: deep attraction, a bond that "
+        "Card number six, the Lovers marks the moment when the Fool must make a choice of his own instead of "
+        "following a teacher. It celebrates union, harmony and love, but it speaks just as deeply of values "
+        "and decision: choosing a path and accepting what it costs. Its heart is alignment, the state in "
+        "which what you desire and what you believe point the same way. ",
+        "In questions of the heart the card is full of promise: deep attraction, a bond that "
         "feels destined, a relationship entering a more committed stage, or partners who truly see each "
         "other. For someone single, it can announce a meaningful meeting. It may also show a choice "
         "between two people, or a relationship that asks you to be honest about what you really want. ",
@@ -168,15 +168,15 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "touch. Above her floats the sign of infinity, and a chain of roses runs from her waist around "
         "the lion's neck. Behind them a green landscape spreads beneath a yellow sky, with a blue "
         "mountain in the distance. ",
-        "Numbered eight, Strength opens the second stage of the journey, where the work turns inward. "
+        "Numbered eight, Strength opens the second stage of the journey, where the work turns inwards. "
         "The strength shown here is not force but courage, patience and compassion: the power to master "
         "raw instinct, fear or anger without crushing it. It represents inner resilience, self-belief "
         "and the gentle influence that tames what violence cannot. ",
-        "In love the card speaks of a bond that survives trials through patience and tenderness, and of "
-        "passion kept in balance. In a career it shows the calm persistence that wins over a difficult "
-        "client or outlasts a hard season, and where health is concerned it can signal recovery and "
-        "vitality. Strength asks you to meet the challenge with a steady heart, to be kind to yourself, "
-        "and to trust that quiet courage will carry you through. ",
+        "Between two people the card speaks of a bond that survives trials through patience and "
+        "tenderness, and of passion kept in balance. In a career it shows the calm persistence that wins "
+        "over a difficult client or outlasts a hard season, and where health is concerned it can signal "
+        "recovery and vitality. Strength asks you to meet the challenge with a steady heart, to be kind "
+        "to yourself, and to trust that quiet courage will carry you through. ",
         "Courage, patience, compassion, inner strength and self-control. Reversed: self-doubt, weakness, "
         "low energy, or raw emotion breaking loose.",
     },
@@ -195,7 +195,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "In love the Hermit often means a period alone, a need for space, or one partner withdrawing to "
         "think; the time apart can bring clarity. Where a career or finances are concerned, it favours "
         "research, study, careful planning and expert advice over quick action. Slow down, he suggests, "
-        "turn inward and let answers come in silence. Whatever the question, the light you seek is found "
+        "turn inwards and let answers come in silence. Whatever the question, the light you seek is found "
         "by looking within rather than around. ",
         "Introspection, solitude, inner guidance and the search for truth. Reversed: isolation, "
         "loneliness, withdrawal taken too far, or a refusal to look within.",
@@ -207,7 +207,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "rises on the other, and a blue sphinx holding a sword sits calmly on top. In the four corners a "
         "winged man, an eagle, a lion and a bull, the four fixed signs of the zodiac, study open books. ",
         "Standing at number ten, the Wheel of Fortune is the turning point at the midpoint of the Fool's "
-        "path. It stands for cycles, fate and change beyond your control: what rises will fall, and what "
+        "journey. It stands for cycles, fate and change beyond your control: what rises will fall, and what "
         "falls will rise again. Most often it brings a lucky break, a sudden opportunity or a fortunate "
         "coincidence, yet its deeper lesson is that nothing stays fixed and that life moves in seasons. ",
         "For the heart the Wheel can bring a chance meeting that feels fated, a relationship moving "
@@ -255,7 +255,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "from letting go instead of pushing on. His themes are surrender, suspension, sacrifice and a "
         "new point of view. Things may feel stuck or on hold, but the delay has a purpose: looking at "
         "the situation from a different angle reveals what effort alone could never show. ",
-        "In love the card can describe a relationship in limbo, a waiting period, or a sacrifice one "
+        "Between lovers the card can describe a bond in limbo, a waiting period, or a sacrifice one "
         "partner makes for the other; it asks whether that sacrifice is freely given. At work it points "
         "to stalled projects, postponed decisions or a time to rethink plans rather than force them. "
         "Stop struggling, it advises, let the situation breathe and accept the wait; the way forward "
@@ -287,10 +287,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "A winged angel in a white robe stands with one foot on the bank and the other in a pool, "
         "pouring water back and forth between two golden cups. A triangle within a square is marked on "
         "the robe's chest, and a sun disc shines on the angel's brow. Yellow irises grow at the water's "
-        "edge, and a path climbs from the pool toward distant mountains, where a golden crown glows in "
+        "edge, and a path climbs from the pool towards distant mountains, where a golden crown glows in "
         "the light. ",
         "Card number fourteen, Temperance follows Death and heals what the ending has opened. It "
-        "completes the middle stage of the pilgrimage, the stage of inner work, by blending opposites "
+        "completes the middle stage of the Fool's journey, the stage of inner work, by blending opposites "
         "into something new. Its virtues are balance, moderation, patience and purpose: the slow alchemy "
         "of mixing the right elements in the right measure. It is also a card of healing, recovery and "
         "the middle way between extremes. ",
@@ -305,7 +305,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     // 29 THE DEVIL (6 paragraphs)
     {
         "A creature with the horns of a goat, bat wings and the clawed feet of a bird of prey squats on "
-        "a black block, one hand raised and the other lowering a lit torch toward the ground. An "
+        "a black block, one hand raised and the other lowering a lit torch towards the ground. An "
         "inverted pentagram marks his brow. Chained to the block stand the man and woman of the Lovers, "
         "naked as before but now with small horns and tails of their own. Yet the chains around their "
         "necks hang loose: they could lift them off, but they do not. ",
@@ -334,18 +334,18 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     {
         "A tall grey tower stands on a rocky peak, and a bolt of lightning strikes its top, knocking off "
         "a crown of gold. Flames burst from the windows. Two figures, one of them crowned, fall headlong "
-        "toward the rocks, while flecks of fire shaped like the Hebrew letter yod rain down around them. "
+        "towards the rocks, while flecks of fire shaped like the Hebrew letter yod rain down around them. "
         "The sky behind is black with storm, and there is nowhere safe to stand. ",
-        "Number sixteen, the Tower is the shock that follows the Devil on the Fool's road, striking down "
+        "Number sixteen, the Tower is the shock that follows the Devil on the Fool's journey, striking down "
         "whatever was built on false foundations. It brings sudden upheaval, revelation, collapse and "
         "liberation. A belief, a situation or a structure that seemed solid falls apart in a moment. The "
         "experience is rarely pleasant, but what the lightning destroys could not have lasted, and the "
         "truth it exposes clears the ground for rebuilding. ",
-        "In love the Tower can mean a sudden break-up, a painful discovery or a crisis that shakes a "
-        "relationship to its core; some couples rebuild on firmer ground afterwards. At work it can "
-        "bring a layoff, a failed venture or an abrupt financial loss, but also the end of a situation "
-        "you had outgrown. Do not cling to the falling walls, the card warns: let go, keep yourself safe "
-        "and build again on what is true. ",
+        "In a relationship the Tower can mean a sudden break-up, a painful discovery or a crisis that shakes "
+        "the bond to its core; some couples rebuild on firmer ground afterwards. At work it can bring "
+        "redundancy, a failed venture or an abrupt financial loss, but also the end of a situation you had "
+        "outgrown. Do not cling to the falling walls, the card warns: let go, keep yourself safe and build "
+        "again on what is true. ",
         "Sudden upheaval, revelation, collapse and the fall of false structures. Reversed: disaster "
         "narrowly avoided, fear of change, upheaval delayed, or a crisis that unfolds within.",
     },
@@ -380,7 +380,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "not always what is there: shadows look like threats, and hopes look like certainties. You are "
         "asked to move through uncertainty with care, relying on intuition while accepting that the full "
         "picture is not yet visible. ",
-        "In love the Moon can point to confusion, mixed signals, secrets or jealousy; something about "
+        "In romance the Moon stirs up confusion, mixed signals, secrets or jealousy; something about "
         "the relationship is not what it seems, or your own fears are colouring it. Before you act on "
         "suspicion, look for facts, and before you trust a promise, let time test it. It can also reveal "
         "a dreamy, romantic bond that needs grounding. ",
@@ -395,7 +395,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     {
         "A bright sun with a human face shines in a clear blue sky. Below it a naked child sits bareback "
         "on a white horse, arms spread wide, one hand holding a great red banner. Behind the child runs "
-        "a grey brick wall, topped with tall sunflowers that turn toward the light. Nothing is hidden "
+        "a grey brick wall, topped with tall sunflowers that turn towards the light. Nothing is hidden "
         "here: every detail of the card is bathed in warmth and open to the day. ",
         "The nineteenth card, the Sun is the morning after the Moon's night, when the Fool sees clearly "
         "and feels the joy of simply being alive. Few cards in the deck are as plainly positive: it "
@@ -404,7 +404,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "In love the Sun shines on happy, open relationships, celebrations, engagements, weddings or the "
         "birth of a child; for the single, it brings confidence and a joyful new bond. At work it "
         "promises recognition, success and achievement, and money flows more easily. Be yourself, share "
-        "your light and enjoy the moment. As the outcome of a question, it is a clear and warm yes. ",
+        "your light and enjoy the moment. Asked for an answer, it gives a clear and warm yes. ",
         "Joy, success, vitality, warmth and clarity. Reversed: passing clouds, dampened enthusiasm, "
         "success delayed, or optimism that runs ahead of reality.",
     },
@@ -412,13 +412,13 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     {
         "An angel bursts from the clouds blowing a great trumpet hung with a white flag bearing a red "
         "cross. Below, naked men, women and children rise from coffins floating on grey water, their "
-        "arms stretched toward the call in wonder. Snow-capped mountains stand in the background. The "
+        "arms stretched towards the call in wonder. Snow-capped mountains stand in the background. The "
         "dead are waking, and the whole card is a picture of resurrection. ",
         "Card number twenty is the Fool's last test before completion, the moment he hears his calling "
         "and rises to answer it. Judgement is about awakening, renewal, reckoning and absolution. It "
         "asks you to look back honestly at your life, learn from it, forgive yourself and others, and "
         "step into a wider awareness. A decisive moment is at hand. ",
-        "In love Judgement can bring a second chance, a reunion with someone from the past, or a "
+        "In matters of love Judgement can bring a second chance, a reunion with someone from the past, or a "
         "relationship reborn after an honest reckoning. It can also mark a clear decision about whether "
         "to go on together. Old mistakes are acknowledged and laid to rest, and both partners are "
         "invited to grow. If you are single, it asks what your last relationship taught you. ",
@@ -448,9 +448,9 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "contentment with yourself that opens the door to someone who complements rather than completes "
         "you. ",
         "In work and money, this card promises a goal reached, a degree earned, a project finished, or "
-        "recognition for long effort; it also points to travel, work abroad and widening horizons. "
-        "Celebrate what you have achieved and tie up loose ends before moving on. Few cards make a "
-        "better outcome: the answer is success, and the circle closes. ",
+        "recognition for long effort; it also points to travel, work abroad and widening horizons. Celebrate "
+        "what you have achieved and tie up loose ends before moving on. As an outcome it could hardly be "
+        "better: the answer is success, and the circle closes. ",
         "Completion, fulfilment, achievement, wholeness and travel. Reversed: unfinished business, "
         "delays, shortcuts that leave things incomplete, or closure still to be found.",
     },

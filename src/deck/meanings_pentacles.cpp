@@ -7,17 +7,17 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
     {
         "From a glowing cloud a hand emerges, palm up, holding a large golden coin engraved with a "
         "five-pointed star. Beneath it lies a tended garden of white lilies, and a path runs through "
-        "an arch cut in a flowering hedge toward blue mountains beyond. The open palm offers rather "
+        "an arch cut in a flowering hedge towards blue mountains beyond. The open palm offers rather "
         "than grips: the coin is a gift placed within reach, and the arch in the hedge invites you "
         "to carry it out into the wider world. ",
-        "This ace is the whole suit of earth in seed form, a first piece of material good: a job "
-        "offer, a sum of money, a sound investment, a first home, or renewed strength in the body. "
-        "It is modest and concrete rather than dazzling. In love it favors a bond built on something "
-        "solid, such as shared plans or a decision to commit in practical ways. In work and money, "
-        "few cards say more plainly that a real opportunity is on the table. ",
-        "Asked a yes-or-no question, the card leans toward yes, provided you do something with what "
+        "This Ace is the whole suit of earth in seed form, a first piece of material good: a job offer, a "
+        "sum of money, a sound investment, a first home, or renewed strength in the body. It is modest "
+        "and concrete rather than dazzling. In love it favours a bond built on something solid, such as "
+        "shared plans or a decision to commit in practical ways. In work and money it says plainly that a "
+        "real opportunity is on the table. ",
+        "Asked a yes-or-no question, the card leans towards yes, provided you do something with what "
         "arrives. A seed left in the hand does not grow, so the advice is to plant it: open the "
-        "account, enroll in the course, put down the deposit, start the routine that looks after "
+        "account, enrol on the course, put down the deposit, start the routine that looks after "
         "your health. Small, regular care now is what turns this single coin into lasting prosperity "
         "later. ",
         "A new opportunity in money, work or health, prosperity within reach and a solid start. "
@@ -36,7 +36,7 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "and the knack of shifting weight from one foot to the other as circumstances change. "
         "Nothing here is settled for good, but the juggler is coping, and there is even some "
         "pleasure in the rhythm. ",
-        "In love, the card often shows someone dividing time and attention between a partner and "
+        "In a relationship the card often shows someone dividing time and attention between a partner and "
         "many other demands, or a couple learning to fit a relationship around busy, changing "
         "schedules. It can also describe a choice between two people that is being put off for now. "
         "A relationship kept alive only in the gaps between other tasks soon starts to feel like one "
@@ -49,8 +49,8 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "things you can carry at once. Among the twos, which stand for balance and choice, this one "
         "turns balance into motion: the two coins are not weighed against each other once and for "
         "all, but kept in constant, lively exchange. ",
-        "Balancing priorities, adaptability, and skillful handling of time and money in changing "
-        "conditions. Reversed: overcommitment, poor organization, money stretched too thin, or "
+        "Balancing priorities, adaptability, and skilful handling of time and money in changing "
+        "conditions. Reversed: overcommitment, poor organisation, money stretched too thin, or "
         "dropping a ball you cannot afford to lose.",
     },
     // 38 THREE OF PENTACLES (5 paragraphs)
@@ -60,12 +60,12 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "in a fine cloak hold up a drawing of the plans and discuss the work with him. The craftsman "
         "is raised above them, a sign that his skill is valued, while the plans in their hands show "
         "that the building belongs to all three. ",
-        "Here the promise of the ace becomes the first real piece of work. The card celebrates "
+        "Here the promise of the Ace becomes the first real piece of work. The card celebrates "
         "craftsmanship, collaboration and the respect that comes when each person brings a different "
         "skill to a shared project. The mason knows stone, the monk knows what the building is for, "
         "and the patron supplies the means; none of them could raise the arch alone. It is also a "
         "card of learning, of useful feedback and of being noticed for doing something well. ",
-        "In love, the card speaks for partners who build together: planning a home, sharing chores "
+        "Between partners it speaks of building together: planning a home, sharing chores "
         "fairly, or working through a problem as a team rather than as rivals. At work it ranks "
         "among the best cards for a job interview, a group project, an apprenticeship or a "
         "professional qualification, because it shows your competence being seen and used. Money "
@@ -86,12 +86,12 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "heart and footing are all pinned to his money. His arms wrap around the coin and his whole "
         "posture is closed. The city behind him suggests wealth and comfort, yet he has turned his "
         "back on it and sits alone. ",
-        "Security, and the wish to hold on to it, sits at the center of this card. In its healthy "
+        "Security, and the wish to hold on to it, sits at the centre of this card. In its healthy "
         "form it shows saving, careful budgeting and the sense to protect what you have earned. "
         "Pressed too far, the same instinct becomes possessiveness, fear of loss and a grip so tight "
         "that nothing can come in or go out. The question it raises is whether you are keeping "
         "things safe or simply keeping them. ",
-        "In relationships, this four can point to a partner who is steady and loyal, but it more "
+        "In relationships this Four can point to a partner who is steady and loyal, but it more "
         "often warns of control or jealousy, of holding someone close out of fear rather than trust. "
         "It may also show emotional guardedness: feelings locked away as carefully as savings. Love "
         "needs some risk and some openness to grow, and this card questions whether you allow "
@@ -111,26 +111,25 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
     },
     // 40 FIVE OF PENTACLES (6 paragraphs)
     {
-        "Two ragged figures struggle through falling snow at night. One hobbles on crutches, his "
-        "head and leg bandaged; the other, barefoot and wrapped in a thin shawl, hunches against the "
-        "cold. Above them glows a stained glass church window set with five pentacles, warm and lit "
-        "from within. Neither of them looks up. Help and shelter are only a few steps away, but in "
-        "their misery they pass it by. ",
+        "Two ragged figures struggle through falling snow at night. One hobbles on crutches, his head "
+        "bandaged; the other, barefoot and wrapped in a thin shawl, hunches against the cold. Above them "
+        "glows a stained-glass church window set with five pentacles, warm and lit from within. Neither of "
+        "them looks up. Help and shelter are only a few steps away, but in their misery they pass it by. ",
         "Hardship in the body and the purse is the heart of this card: a lost job, mounting bills, "
         "illness, or the loneliness of feeling shut out from the warmth that others seem to enjoy. "
         "Its sting comes as much from isolation as from money. The lit window is part of the picture "
         "too, and it counts for as much as the snow, because the card always shows that some help "
         "exists close by. ",
-        "In love, the card can describe a couple going through hard times together, leaning on each "
+        "In love the card can describe a couple going through hard times together, leaning on each "
         "other through the storm, and in that form it speaks of loyalty under strain. It may equally "
         "point to feeling left out in the cold by a partner, or to a relationship held together by "
         "shared worry rather than joy. For someone single, it may reflect a sense of being unwanted, "
         "which is painful but seldom the whole truth. ",
-        "In practical matters, the card warns of a layoff, a failed venture, debt or a health "
+        "In practical matters, the card warns of redundancy, a failed venture, debt or a health "
         "problem that affects your ability to work. It does not promise ruin, but it does say that "
         "things are lean right now and that pride may keep you from using the resources that exist. "
         "Advice services, charities, friends and family are the modern version of that lit window: "
-        "unnoticed until someone turns toward them. ",
+        "unnoticed until someone turns towards them. ",
         "Every five in the minor arcana breaks the calm of the four before it, and in this suit the "
         "blow lands on the pocket and the bones. Still, the card is a passage through winter rather "
         "than a home in it. The advice is simple and sometimes hard to follow: look up and ask for "
@@ -146,14 +145,14 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "first, waiting. Six pentacles float above the scene. The scales are as important as the "
         "coins: this giving is measured and fair, neither careless nor grudging, though it also "
         "leaves the giver standing while others kneel. ",
-        "After the cold of the five, the six restores harmony through generosity. The card is about "
+        "After the cold of the Five, the Six restores harmony through generosity. The card is about "
         "giving and receiving: charity, support, loans, gifts, fair wages and the flow of resources "
         "from those who have more to those who have less. You may be the merchant, in a position to "
         "help, or the one kneeling, able to accept help with dignity. Either way, wealth is moving "
         "again instead of sitting still. ",
-        "In relationships, the card shows kindness and mutual support, but it also asks whether the "
+        "In relationships the card shows kindness and mutual support, but it also asks whether the "
         "balance is fair or whether one partner always holds the purse and therefore the power. At "
-        "work it can bring a raise, a grant, a sponsor, a mentor or a loan approved; it also suits "
+        "work it can bring a pay rise, a grant, a sponsor, a mentor or a loan approved; it also suits "
         "charity work and the paying off of a debt. Money in this picture is a tool for doing good, "
         "not a prize to be hoarded. ",
         "Give what you can spare without keeping score, and receive what you need without shame: "
@@ -176,18 +175,18 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "investments, slow growth and the discipline to keep going when results are not yet visible. "
         "It can also bring a moment of doubt: is this worth continuing, or would your energy serve "
         "you better elsewhere? ",
-        "In love, the card describes a relationship that has been growing slowly and now invites an "
-        "honest review. Are you both still tending it, and is it bearing fruit? It counsels patience "
-        "with a partner who needs time, or with a new connection that should not be rushed. If you "
-        "have waited a long while for a change that never comes, it also lets you ask whether the "
+        "Applied to a relationship, the card describes a love that has been growing slowly and now "
+        "invites an honest review. Are you both still tending it, and is it bearing fruit? It counsels "
+        "patience with a partner who needs time, or with a new connection that should not be rushed. If "
+        "you have waited a long while for a change that never comes, it also lets you ask whether the "
         "bush will ever bear. ",
-        "With money and career, the seven plays the long game: pensions, property, study, a business "
+        "With money and career, the Seven plays the long game: pensions, property, study, a business "
         "in its slow early years, or a project halfway through. Returns are coming, but slowly, and "
         "the temptation is either to give up or to dig everything up to check the roots. Review your "
         "figures, adjust what is not working, and otherwise let the work ripen in its own time. ",
         "Each seven puts its suit to a test, and the test of the earthy seven is whether you can "
         "wait. Pause, look at the real results of your effort, and decide with a clear head whether "
-        "to persist or change course. As an outcome, the card suggests a reward that is real but "
+        "to persist or change course. Drawn as the result, the card suggests a reward that is real but "
         "still some way off, earned by perseverance rather than speed. ",
         "Patience, long-term investment, assessment of progress and waiting for the harvest. "
         "Reversed: impatience, wasted effort, poor returns, or work spread so thin that nothing has "
@@ -206,7 +205,7 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "that has nothing to do with showing off. As an eight it carries the number's sense of "
         "motion and growing skill; in this suit, the motion is the steady repetition that builds "
         "real expertise. ",
-        "At work, the card is excellent for learning a trade, retraining, taking a course or putting "
+        "At work the card is excellent for learning a trade, retraining, taking a course or putting "
         "in the hours that build a reputation. Money comes through effort and competence, not "
         "windfalls. In love it describes someone who works at a relationship with care and "
         "consistency, but it can also warn that a partner is so absorbed in a job or project that "
@@ -232,13 +231,13 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "energy brought under control and put to use. The snail stands for slow, sure progress. This "
         "is wealth that allows leisure and taste, and a self-worth that does not depend on anyone "
         "else's approval. ",
-        "In money and career, this card brings financial independence, a well-earned reward, the "
-        "freedom of a secure income and perhaps the means for some luxury. In love, it belongs to "
-        "someone content with their own company who chooses a partner from fullness rather than "
-        "need. A relationship under this card respects each person's independence; if you are "
-        "single, you may be enjoying it more than you expected. ",
-        "The nine stands one step short of the suit's completion: comfort has been achieved but not "
-        "yet passed on, as it will be in the ten. Enjoy the rewards of your work without guilt, and "
+        "In money and career, this card brings financial independence, a well-earned reward, the freedom "
+        "of a secure income and perhaps the means for some luxury. In love it belongs to someone content "
+        "with their own company who chooses a partner from fullness rather than need. A relationship "
+        "under this card respects each person's independence; if you are single, you may be enjoying it "
+        "more than you expected. ",
+        "The Nine stands one step short of the suit's completion: comfort has been achieved but not "
+        "yet passed on, as it will be in the Ten. Enjoy the rewards of your work without guilt, and "
         "keep the self-discipline that earned it. As an outcome, expect success reached largely on "
         "your own terms. ",
         "Independence, self-reliance, comfort and well-earned material reward. Reversed: overwork, "
@@ -255,17 +254,17 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "This is the fullest card of material life: wealth that lasts, family, inheritance, "
         "established traditions and security that reaches beyond one lifetime. It speaks of "
         "property, estates, family businesses, pensions and the values handed down along with them. "
-        "As the last number of the suit, the ten shows what one person built turned into a legacy, "
+        "As the last number of the suit, the Ten shows what one person built turned into a legacy, "
         "something that endures for the people who come after. ",
-        "In love, the card brings long-term commitment, marriage, blending families, buying a home "
+        "For couples the card brings long-term commitment, marriage, blending families, buying a home "
         "together or laying the groundwork of a shared future. In career and finance it shines on "
         "established institutions, family firms, long careers, property and investments that grow "
         "over decades. Disputes over wills or family money may also appear, since the weight of a "
         "legacy is part of what the card describes. ",
-        "Think long term, the card advises: what are you building, and for whom? It respects roots "
-        "and tradition, but also shows the burden that comes with them, the duty to the family name "
-        "and the house that must be kept up. Few outcomes in the deck are more secure: it promises "
-        "stability and belonging, provided you remember that the people matter more than the estate. ",
+        "Think long term, the card advises: what are you building, and for whom? It respects roots and "
+        "tradition, but also shows the burden that comes with them, the duty to the family name and the "
+        "house that must be kept up. At the close of a spread it promises stability and belonging, "
+        "provided you remember that the people matter more than the estate. ",
         "Lasting wealth, family, legacy, inheritance and security for generations. Reversed: family "
         "quarrels over money, a lost inheritance, financial collapse, or traditions that have become "
         "a cage.",
@@ -277,7 +276,7 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "trees and a distant blue hill. The page is a student of the material world, fascinated by "
         "how things grow, work and pay. The card brings news about money, study or a job, and "
         "describes a careful, curious person, often young, who learns by doing. ",
-        "In love, the page shows a slow, sincere beginning: someone who proves interest through "
+        "In love the page shows a slow, sincere beginning: someone who proves interest through "
         "dependable acts rather than grand words. At work it brings an apprenticeship, a course, a "
         "first job, a scholarship or a small offer worth taking seriously. As the earthy messenger "
         "among the pages, it advises you to set a practical goal, make a plan and take the first "
@@ -288,7 +287,7 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
     },
     // 47 KNIGHT OF PENTACLES (5 paragraphs)
     {
-        "Unlike the other knights, who charge or gallop, this one sits perfectly still on a heavy "
+        "Unlike the other knights, all of them on the move, this one sits perfectly still on a heavy "
         "black horse planted square on the ground. He holds a single pentacle in his gloved hand and "
         "studies it as if weighing its worth. Sprigs of green leaves decorate his helmet and his "
         "horse's bridle, and behind him stretches a field turned into neat furrows, ready for "
@@ -297,8 +296,8 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "and thorough. His quest is not glory but results, earned through routine and persistence. "
         "If he stands for someone in your life, he is the colleague who never misses a deadline, the "
         "partner who always turns up, the friend who helps you move house. As a situation, the card "
-        "describes slow but sure progress toward a goal that matters. ",
-        "In love, this knight is loyal and unhurried. He may not be the most romantic suitor, and "
+        "describes slow but sure progress towards a goal that matters. ",
+        "As a lover this knight is loyal and unhurried. He may not be the most romantic suitor, and "
         "his courtship can feel slow, yet what he promises he delivers. The card suggests a "
         "relationship that grows through shared routines and practical care. If it feels dull, the "
         "task is to bring some warmth and novelty into the rhythm rather than to give up on its "
@@ -330,13 +329,13 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "In working life, the queen is resourceful and capable: the person who runs a household and "
         "a career at once, the manager everyone trusts, the shop owner with a feel for value. She "
         "handles money sensibly but is never mean with it. If the question is about finances, she "
-        "points to security built through sound judgment and practical generosity. ",
+        "points to security built through sound judgement and practical generosity. ",
         "Look after the basics, she advises: your health, your home, your finances and the people "
         "who depend on you, and do not leave yourself off that list. Spend time outdoors, eat well "
-        "and rest. As an outcome, she promises comfort and stability that grow from your own good "
+        "and rest. As an outcome she promises comfort and stability that grow from your own good "
         "sense and the care you put into daily life. ",
         "Among the queens, who each hold their suit's power inwardly, she is the one whose gifts are "
-        "the most tangible. Where the king of her suit builds and rules, she tends and nourishes, "
+        "the most tangible. Where the King of Pentacles builds and rules, she tends and nourishes, "
         "turning resources into well-being. In pentacles, her mature mastery is the art of making a "
         "life, not only a living. ",
         "Nurturing, practical care, abundance at home and financial security built with warmth. "
@@ -346,7 +345,7 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
     // 49 KING OF PENTACLES (3 paragraphs)
     {
         "Bulls' heads are carved into this king's throne, and he wears a robe embroidered so thickly "
-        "with grapes and vines that he seems to grow out of his own vineyard. He holds a scepter "
+        "with grapes and vines that he seems to grow out of his own vineyard. He holds a sceptre "
         "and, balanced on his knee, a pentacle; one foot rests on a carved stone, and a castle rises "
         "behind him. He is the suit's outer authority: a man who has turned effort into wealth, and "
         "wealth into security for everyone in his care. ",

@@ -5,16 +5,16 @@ namespace deck {
 const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
     // 50 ACE OF SWORDS (4 paragraphs)
     {
-        "A hand reaches out of a bright cloud and grips a double-edged sword, point upward. The "
+        "Out of a bright cloud a hand thrusts up a double-edged sword, point upwards. The "
         "point passes through a golden crown, from which hang an olive branch and a palm frond, "
         "signs of peace and of victory. Six small drops of light fall through the air around the "
         "blade, and far below lie bare, blue-grey mountain peaks. Nothing in the scene is soft: this "
         "is the cold, clean air of a summit, from which you can see a long way. ",
-        "As the ace of air, the card is the raw gift of the mind: a new idea, a sudden insight, the "
-        "moment the fog lifts and you see a matter as it truly is. It stands for truth spoken "
-        "plainly, for justice and for the will to cut through confusion. The sword has two edges, "
-        "though. The same clarity that frees you can also wound, so this power asks to be used with "
-        "care and for a fair purpose. ",
+        "As the Ace of the suit of air, the card is the raw gift of the mind: a new idea, a sudden insight, "
+        "the moment the fog lifts and you see a matter as it truly is. It stands for truth spoken plainly, "
+        "for justice and for the will to cut through confusion. The sword has two edges, though. The same "
+        "clarity that frees you can also wound, so this power asks to be used with care and for a fair "
+        "purpose. ",
         "When the card falls in a question about love, it calls for an honest conversation; a frank "
         "word now clears the air between you, even if it is not the easiest thing to say. At work it "
         "favours a breakthrough, a fresh plan, a signed agreement or an exam passed through sharp "
@@ -30,7 +30,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "blades balanced against each other like the beams of a scale. Behind her the sea is calm "
         "but scattered with rocks, and a thin crescent moon hangs in the evening sky. She has turned "
         "her back on the water and does not move. ",
-        "This is the card of stalemate. Two options, two loyalties or two opinions weigh exactly the "
+        "The card shows a stalemate. Two options, two loyalties or two opinions weigh exactly the "
         "same, and rather than choose, you hold still and shut out whatever might tip the balance. "
         "The blindfold is chosen, not forced: it protects for a while, but it also keeps you from "
         "seeing. The crossed arms guard the heart, a sign that feelings are being held at bay so "
@@ -65,7 +65,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "working life it can show a rejection, harsh criticism or the end of a cherished plan. It "
         "rarely says that nothing can be mended, but it insists that the wound is real and deserves "
         "to be acknowledged before any repair is attempted. ",
-        "Threes bring the first fruit of a suit, and here the first fruit of a sharp mind is the "
+        "A three gathers a suit's first harvest, and the first harvest of a sharp mind is the "
         "discovery of how deeply words can cut. Drawn as the outcome, the card foretells "
         "disappointment along with the clarity it brings. Let yourself grieve, confide in someone "
         "you trust, and allow the storm to pass rather than building a shelter inside it. ",
@@ -79,11 +79,10 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "swords hang on the wall above him, points down, and a fourth lies along the side of the "
         "tomb beneath him. In one corner a small stained-glass window glows with muted colour. The "
         "light is soft and the air hushed. ",
-        "Rest after struggle is the heart of the Four of Swords. Having passed through the sorrow of "
-        "the three, the mind lays down its weapons and withdraws to recover. It stands for retreat, "
-        "meditation, convalescence and the quiet time needed to think before acting again. The "
-        "swords are not gone, only set aside; the knight will rise, but not yet. What looks like "
-        "idleness is in fact healing. ",
+        "Rest after struggle is the heart of the Four of Swords. Having passed through the sorrow of the "
+        "Three, the mind lays down its weapons and withdraws to recover. It stands for retreat, meditation, "
+        "convalescence and the quiet time needed to think before acting again. The swords are not gone, only "
+        "set aside; the knight will rise, but not yet. What looks like idleness is in fact healing. ",
         "Between partners, the card suggests a pause: time apart to cool off after a conflict, or a "
         "period of being single by choice while you restore yourself. In a career question it points "
         "to a holiday, sick leave or a deliberate step back from a project in order to plan it "
@@ -100,7 +99,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
     {
         "Under a sky torn by ragged clouds, a man with a sly, satisfied look gathers up swords. He "
         "carries three and glances at two more lying on the ground. Two other figures walk away from "
-        "him toward the shore, heads lowered, one of them hiding his face in his hands. The wind is "
+        "him towards the shore, heads lowered, one of them hiding his face in his hands. The wind is "
         "sharp, the water is rough, and the contest, whatever it was, is plainly over. ",
         "This card is about conflict and what it costs. Someone has won, but the victory is hollow, "
         "gained through cunning, bullying or simply by refusing to let an argument go. It shows "
@@ -131,23 +130,23 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "close beside her. Six swords stand upright in the boat before them. On one side the water "
         "is choppy, on the other it is smooth, and a low, wooded shore waits in the distance. ",
         "Passage is the theme of the Six of Swords: leaving a troubled situation behind and moving "
-        "toward calmer ground. The journey is not a joyful one, and the passengers carry their "
+        "towards calmer ground. The journey is not a joyful one, and the passengers carry their "
         "sorrows, the swords, along with them, but they are moving. It speaks of transition, of "
         "recovery after hard times and of the quiet relief of knowing the roughest part of the "
         "crossing is behind you. At times it means a real journey, a move or travel over water. ",
         "For a couple, the card may show two people leaving a difficult period behind together, or "
         "one person slowly moving on after a break-up. It favours patient healing over dramatic "
         "gestures. If you ask about someone new, it suggests a person who brings their past along "
-        "and needs time, or a bond that carries you both toward steadier water. ",
+        "and needs time, or a bond that carries you both towards steadier water. ",
         "In practical affairs, this six points to a change of job, a relocation or a gradual way out "
         "of financial difficulty. Progress may be slow, but it is real. It also speaks of accepting "
         "help: the ferryman is a guide, a mentor or a professional who knows the route. Leaning on "
         "such support is not a weakness here; it is the way across. ",
-        "Sixes restore harmony after the strife of the fives, and in this suit harmony returns as "
-        "distance and perspective. As the final card, it promises improvement and a move away from "
-        "trouble. Keep going even if your heart is heavy, take only what you truly need, and trust "
+        "After the strife of the fives, each six brings its suit back into balance, and in swords that "
+        "balance returns as distance and perspective. As the final card, it promises improvement and a move "
+        "away from trouble. Keep going even if your heart is heavy, take only what you truly need, and trust "
         "that the far shore is calmer than the one you left. ",
-        "Transition, moving on from difficulty and a journey toward calmer times. Reversed: "
+        "Transition, moving on from difficulty and a journey towards calmer times. Reversed: "
         "resistance to change, a delayed departure, or unresolved troubles carried along the way.",
     },
     // 56 SEVEN OF SWORDS (6 paragraphs)
@@ -192,7 +191,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "being a victim, and the paralysis that comes from picturing every possible danger. Its "
         "hopeful message is that the bonds are loose and can be undone. ",
         "In a love reading, the Eight of Swords can describe a relationship you feel unable to "
-        "leave, or fears that keep you from seeking one at all. At work, it reflects being stuck "
+        "leave, or fears that keep you from seeking one at all. In a career it reflects being stuck "
         "where every option seems blocked, often because the alternatives are not yet visible to "
         "you. Debts, too, can feel overwhelming under this card until they are faced one at a time. ",
         "Eights bring movement and skill, and the skill asked for here is the mental freedom to move "
@@ -246,10 +245,10 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "betrayal, or simply the exhausted end of a long struggle. Financially, it can show a low "
         "point. Painful as it is, this is the moment to take stock, draw a line under what is "
         "finished, and start to plan from solid ground, however low that ground may be. ",
-        "Tens complete a suit and show the full weight of its theme; in swords the weight of thought "
-        "and conflict finally brings something down. Falling as the outcome, the card says a matter "
-        "is over and that further struggle is futile. Accept the ending, rest, and turn toward the "
-        "dawn: the worst has already happened, and what follows can only be recovery. ",
+        "With the ten a suit reaches its end, and in swords what ends is the long pressure of thought and "
+        "conflict, which finally brings something down. Falling as the outcome, the card says a matter is "
+        "over and that further struggle is futile. Accept the ending, rest, and turn towards the dawn: the "
+        "worst has already happened, and what follows can only be recovery. ",
         "A painful ending, betrayal, rock bottom and the knowledge that the worst is over. Reversed: "
         "slow recovery and rising again, or clinging to what has ended and prolonging the pain.",
     },
@@ -260,11 +259,11 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "below bend in the wind. The page looks alert, glancing back over one shoulder, hair tossed "
         "about, feet planted on uneven ground. Everything in the picture is restless and quick, like "
         "a mind full of questions. ",
-        "The Page of Swords embodies curiosity, new ideas and the eagerness to learn. As a person, "
-        "it is often a young, quick-witted student or someone new to a subject: talkative, watchful, "
-        "always asking why. As a message, it brings news, information or a conversation that sets "
-        "you thinking. There is also a note of vigilance here; the page is keen but can be "
-        "suspicious or too ready to argue. ",
+        "The Page of Swords embodies curiosity, new ideas and the eagerness to learn. As a person, this card "
+        "often shows a young, quick-witted student or someone new to a subject: talkative, watchful, always "
+        "asking why. As a message, it brings news, information or a conversation that sets you thinking. "
+        "There is also a note of vigilance here; the page is keen but can be suspicious or too ready to "
+        "argue. ",
         "In romance, the page suggests lively conversation, flirting through wit, or the need to "
         "talk openly about what has gone unsaid. It can also warn of gossip or of words spoken "
         "carelessly. For work and learning, it favours study, research, a new course or a first step "
@@ -285,20 +284,20 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "decorate the harness, while real birds scatter before him. Nothing in the picture is still: "
         "this rider waits for no one. ",
         "The Knight of Swords stands for swift action driven by conviction. He is ambitious, direct, "
-        "articulate and certain he is right, and he rushes toward his goal with great courage and "
+        "articulate and certain he is right, and he rushes towards his goal with great courage and "
         "little patience. This is the energy that breaks through obstacles and defends a cause, but "
         "it can also trample people, ignore consequences and mistake speed for wisdom. As a person, "
         "he is sharp, outspoken and always in a hurry. ",
-        "In love, the knight brings a fast, intense courtship, honest to the point of bluntness, or "
+        "In love the knight brings a fast, intense courtship, honest to the point of bluntness, or "
         "a partner more drawn to ideas and debate than to tenderness. Arguments can flare in an "
-        "instant. At work, he favours bold moves, tight deadlines and championing a new idea, while "
+        "instant. At work he favours bold moves, tight deadlines and championing a new idea, while "
         "warning against rash decisions and careless words. Financial matters move quickly under "
         "this card, for better or for worse. ",
         "Knights carry the quest of their suit, and this one pursues truth and victory at the speed "
         "of the wind. The result he foretells comes fast: developments pile up and change arrives "
         "all at once. Act decisively when the path is clear, but look where you are riding: pause "
         "long enough to check the facts and to consider those who stand in your way. ",
-        "Swift action, ambition, bold speech and a fierce drive toward a goal. Reversed: "
+        "Swift action, ambition, bold speech and a fierce drive towards a goal. Reversed: "
         "recklessness, impatience, aggression, or scattered energy that rushes in without a plan.",
     },
     // 62 QUEEN OF SWORDS (4 paragraphs)
@@ -307,13 +306,13 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "holds a sword upright and perfectly steady; her left is raised and open, as if to welcome "
         "someone or to ask for the truth. Butterflies decorate her crown and the throne, and a small "
         "winged head is carved beneath them. A single bird flies high in the clear sky above her. ",
-        "The Queen of Swords is the suit's mature, inner mastery of the mind: clear perception, "
-        "honesty, independence and sound judgement. She has often known sorrow or loss, and it has "
-        "made her wise rather than bitter. She sees through pretence, speaks plainly and keeps firm "
-        "boundaries, yet her open hand shows she is fair and willing to listen. As a person, she may "
-        "be a perceptive woman, a teacher, a widow, or anyone whose strength lies in a keen, orderly "
+        "The Queen of Swords holds the power of the mind inwardly, with the mastery that only experience "
+        "brings: clear perception, honesty, independence and sound judgement. She has often known sorrow or "
+        "loss, and it has made her wise rather than bitter. She sees through pretence, speaks plainly and "
+        "keeps firm boundaries, yet her open hand shows she is fair and willing to listen. As a person, she "
+        "may be a perceptive woman, a teacher, a widow, or anyone whose strength lies in a keen, orderly "
         "mind. ",
-        "In love, the queen values honesty above flattery and needs someone who respects her "
+        "In love the queen values honesty above flattery and needs someone who respects her "
         "independence; she may also show that you are ready to see a relationship without illusions. "
         "At work she is the editor, the analyst, the professional whose judgement others trust. "
         "Drawn as an outcome, she says clarity will prevail. Speak your truth kindly, trust your own "
@@ -325,11 +324,11 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
     {
         "The king sits facing forward on a high throne carved with butterflies and crescent moons, a "
         "sword held upright in his right hand and tilted slightly to one side. He wears a blue robe "
-        "beneath a purple cloak and looks straight at you. Behind him, tall trees stand under a sky "
-        "where two birds fly. He is the outer authority of the suit of air: intellect, law, truth "
-        "and ethics put to work in the world. He judges by principle, decides after weighing the "
-        "facts and expects others to argue with reason. ",
-        "In a relationship, the King of Swords is loyal and honest but can seem reserved, preferring "
+        "beneath a purple cloak and looks straight at you. Behind him, tall trees stand under a sky where "
+        "two birds fly. In him the suit of air takes public office: intellect, law, truth and ethics put "
+        "to work in the world. He judges by principle, decides after weighing the facts and expects "
+        "others to argue with reason. ",
+        "In a relationship the King of Swords is loyal and honest but can seem reserved, preferring "
         "a thoughtful conversation to grand displays of feeling; he may also ask you to settle a "
         "question of the heart with your head. In professional life he is the judge, lawyer, doctor, "
         "leader or expert whose word carries weight, and he favours contracts, negotiations and "

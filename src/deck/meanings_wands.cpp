@@ -18,7 +18,7 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "When the question is about work, the Ace points to a new venture, a project, a business idea or "
         "an opening that lets you use your talents more boldly. Between lovers it brings attraction and "
         "desire, a fresh start, or renewed passion in a bond that had grown comfortable. As an answer it "
-        "leans toward yes, especially where action is involved. Begin now, even if the plan is rough, and "
+        "leans towards yes, especially where action is involved. Begin now, even if the plan is rough, and "
         "let the first steps teach you the rest. ",
         "Inspiration, a new venture, creative spark and the energy to begin. Reversed: delays, false "
         "starts, lost enthusiasm, or an idea that never leaves the drawing board.",
@@ -59,7 +59,7 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "confidence, and a view that reaches further than before. Foresight belongs here too: looking "
         "ahead to the next stage while the current one is still under way, and having the patience to let "
         "things travel. ",
-        "In matters of the heart this card can point to a relationship that is widening, perhaps through "
+        "In matters of the heart this card shows a relationship that is widening, perhaps through "
         "travel together, a long-distance connection, or a partner from another background or country. "
         "For someone single it suggests that chances lie beyond the usual circle. It also asks for "
         "patience: what you have offered is on its way, and a bond given room to grow tends to last. ",
@@ -78,11 +78,10 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "greeting, and behind them a small crowd gathers near a castle or manor house reached by a "
         "bridge. The scene has the air of a harvest festival or a wedding: a structure built for welcome "
         "rather than defence. ",
-        "With the number four the restless fire of the suit settles into joy and a sense of belonging. "
-        "The card celebrates milestones: a homecoming, an engagement or wedding, moving into a new home, "
-        "or a family gathering where everyone is glad to be together. In love it is one of the happiest "
-        "signs in the deck, promising commitment, harmony and a relationship that feels like a place "
-        "where you can rest. ",
+        "With the number four the restless fire of the suit settles into joy and a sense of belonging. The "
+        "card celebrates milestones: a homecoming, an engagement or wedding, moving into a new home, or a "
+        "family gathering where everyone is glad to be together. In love it is a joyful sign, promising "
+        "commitment, harmony and a relationship that feels like a place where you can rest. ",
         "In working life the Four of Wands marks a first stage worth toasting: a launch, a team success, "
         "a contract signed or a goal reached together. It favours shared achievement over solo glory. "
         "When it closes a spread, it promises peace and good cheer. Pause to celebrate what you have "
@@ -102,11 +101,11 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "noise of too many people wanting different things. It can be healthy, as in sport or a lively "
         "brainstorm, where friction sharpens skill. It grows wearing when nobody listens and the drive "
         "that could build something is spent on winning the argument. ",
-        "On the job this card often shows a competitive office, a crowded market, or a team where "
-        "everyone pulls a different way. In love it points to bickering, power struggles or rivals for "
-        "someone's attention, usually more irritating than serious. Decide whether the contest deserves "
-        "your fire. If it does, compete fairly and enjoy the sharpening; if not, step back, agree on some "
-        "ground rules, and help the group find a common aim. ",
+        "On the job this card often shows a competitive office, a crowded market, or a team where everyone "
+        "pulls a different way. In love it points to bickering, power struggles or rivals for "
+        "someone's attention, usually more irritating than serious. Decide whether the contest deserves your "
+        "fire. If it does, compete fairly and enjoy the sharpening; if not, step back, agree on some ground "
+        "rules, and help the group find a common aim. ",
         "Competition, rivalry, disagreement and restless energy looking for an outlet. Reversed: avoiding "
         "conflict, tension kept under the surface, or a quarrel finally settled by agreement.",
     },
@@ -127,10 +126,9 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "you to show up as yourself. Within a couple it can mark a shared triumph, such as coming through "
         "a hard period together, or simply feeling appreciated by the person you love. ",
         "For your career this is the card of the promotion, the award, the winning bid or the exam passed "
-        "with distinction. Public roles, leadership and visibility are favoured. As the outcome of a "
-        "question it is among the clearest promises of success in the suit. Accept praise gracefully, "
-        "share the credit and stay humble, because acclaim fades quickly when it is treated as the goal "
-        "rather than the reward. ",
+        "with distinction. Public roles, leadership and visibility are favoured. Few cards in the suit "
+        "promise success more clearly. Accept praise gracefully, share the credit and stay humble, because "
+        "acclaim fades quickly when it is treated as the goal rather than the reward. ",
         "They line the road to greet you coming home. ",
         "Green laurel crowns the staff you carried far. ",
         "............................................",
@@ -145,7 +143,7 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "A young man stands at the top of a hill, gripping a staff in both hands and warding off six more "
         "staves that rise against him from below. He holds the higher ground, yet his face is tense and "
         "his footing odd: he wears two different shoes, as if he had to rush into the fight before he was "
-        "ready. We never see his attackers, only their staves pressing upward. ",
+        "ready. His attackers stay out of sight; only their staves press upwards. ",
         "The seventh card of a suit tests what it has gained, and this one tests conviction. Having won "
         "recognition in the Six, you must now defend your position against challengers, critics or "
         "competitors. Its themes are courage, perseverance and standing up for what you believe in. You "
@@ -164,16 +162,16 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
     },
     // 71 EIGHT OF WANDS (5 paragraphs)
     {
-        "Eight staves fly through a clear sky in parallel lines, slanting downward over a calm landscape "
+        "Eight staves fly through a clear sky in parallel lines, slanting downwards over a calm landscape "
         "with a river and a small house on a hill. There is no one in the picture, only the staves, some "
-        "sprouting leaves, all heading toward the ground at speed. A scene empty of people is rare in the "
+        "sprouting leaves, all heading towards the ground at speed. A scene empty of people is rare in the "
         "deck, and here it suggests events moving too fast for anyone to stand in their way. ",
         "With the eighth card the suit gathers movement, and in fire the movement is swift. After the "
         "struggle of the Seven, obstacles clear and everything starts to happen at once. The card signals "
         "rapid progress, news arriving, decisions made quickly and plans that suddenly pick up pace. By "
         "tradition it also points to messages, journeys by air and the feeling of being swept along by "
         "events you set in motion some time ago. ",
-        "In love the Eight of Wands can mean a whirlwind romance, sudden attraction, a flurry of "
+        "For lovers the Eight of Wands can mean a whirlwind romance, sudden attraction, a flurry of "
         "messages, or a decision about a relationship that arrives sooner than you expected. Partners "
         "living far apart may finally be reunited, or a trip brings you together. The card carries "
         "excitement and urgency. Enjoy the speed, but make sure both of you are aiming at the same "
@@ -205,7 +203,7 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
     },
     // 73 TEN OF WANDS (5 paragraphs)
     {
-        "A man walks toward a town, bent nearly double under ten heavy staves that he clutches against "
+        "A man walks towards a town, bent nearly double under ten heavy staves that he clutches against "
         "his chest. The bundle is so awkward that it blocks his view: his head is pressed in among the "
         "staves and he cannot see the road ahead. The houses are not far now, but each step costs him. He "
         "has chosen to carry everything at once rather than make two trips or ask for a hand. ",
@@ -232,7 +230,7 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "with open curiosity, as if it might tell him where to go. As the messenger of the suit of fire, "
         "he brings news of adventure, creative ideas and the first stirrings of a passion. He is eager, "
         "fearless and new to the game, with more spark than experience. ",
-        "In a reading this Page can be a young or youthful person with a lively temper, or news that "
+        "In a reading this page can be a young or youthful person with a lively temper, or news that "
         "excites you, such as an invitation, an offer or a chance to travel. In love he brings "
         "flirtation, playful attraction and a bold first approach. At work he favours a student, an "
         "apprentice or anyone exploring a new field, and suggests a fresh idea worth testing. Follow your "
@@ -253,11 +251,11 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "daring, quick to start and sometimes quick to abandon. The card can mean a sudden journey, a "
         "change of address, or a burst of energy that lets you do in days what you had put off for "
         "months. ",
-        "In love the Knight of Wands brings excitement and a partner who sweeps you off your feet, though "
-        "he may not stay long. He can describe a thrilling affair, an impulsive move in a relationship, "
-        "or a lover more interested in the chase than in the daily work of commitment. If you are the "
-        "Knight, the card asks whether you are ready to stay once the first blaze settles. ",
-        "In work this Knight favours bold action: pitching an idea, starting a business, taking a job "
+        "In love the Knight of Wands brings excitement and a partner who sweeps you off your feet, though he "
+        "may not stay long. He can describe a thrilling affair, an impulsive move in a relationship, or a "
+        "lover more interested in the chase than in the daily work of commitment. If you are the knight, the "
+        "card asks whether you are ready to stay once the first blaze settles. ",
+        "In work this knight favours bold action: pitching an idea, starting a business, taking a job "
         "that involves travel, or leaping into a project with confidence. He is less suited to slow, "
         "detailed tasks. Where he marks the result, expect movement rather than stability. Use your "
         "momentum while it lasts, but keep a hand on the reins so that speed does not outrun judgement. ",
@@ -271,11 +269,11 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "alert at her feet. She faces you directly, knees apart, relaxed and open. The lions speak of "
         "courage and fire, the sunflowers of warmth and life, and the cat of an independent, intuitive "
         "streak that she keeps close. ",
-        "A queen shows the mature inner mastery of her suit, and this one has learned to hold fire "
-        "without being burned by it. She is confident, warm, sociable and determined, the kind of person "
-        "who lights up a room and gets things done at the same time. In love she points to magnetism, "
-        "self-assurance and a generous, passionate partner who wants to be respected as an equal rather "
-        "than managed. ",
+        "A queen shows the mature inner mastery of her suit, and this one has learned to hold fire without "
+        "being burned by it. She is confident, warm, sociable and determined, the kind of person who lights "
+        "up a room and gets things done at the same time. In a partnership she brings magnetism and "
+        "self-assurance, a generous, passionate nature, and the wish to be respected as an equal rather than "
+        "managed. ",
         "In a career reading she appears as a capable organiser, a natural leader, or someone who juggles "
         "home, work and creative projects with flair. She favours self-employment, teaching, performance "
         "and any role that needs charisma. As a person in your spread she may be someone who champions "
@@ -288,14 +286,14 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
     {
         "A king sits on a throne decorated with lions and salamanders, holding a flowering staff and "
         "leaning slightly forward as if ready to rise. A small salamander on the ground beside him bites "
-        "its own tail, an image of endless renewal. As the outer authority of the suit of fire, he is the "
-        "visionary leader: bold, charismatic and able to turn ideas into enterprises. He sees the whole "
+        "its own tail, an image of endless renewal. He carries the fire of his suit out into the world as "
+        "a visionary leader: bold, charismatic and able to turn ideas into enterprises. He sees the whole "
         "picture and inspires others to follow it. ",
-        "In a reading the King may be a mentor, an entrepreneur or a leader who takes charge, or he may "
-        "describe a role you are being asked to step into. In love he is a passionate, loyal partner who "
-        "likes to lead and needs someone with a fire of their own. In business he signals vision, "
-        "strategic thinking and the confidence to build a venture from the ground up. Set a clear "
-        "direction, act with honour and give others room to shine. ",
+        "In a reading the king may be a mentor, an entrepreneur or a leader who takes charge, or he may "
+        "describe a role you are being asked to step into. As a partner he is passionate and loyal, likes "
+        "to lead and needs someone with a fire of their own. In business he signals vision, strategic "
+        "thinking and the confidence to build a venture from the ground up. Set a clear direction, act "
+        "with honour and give others room to shine. ",
         "Leadership, vision, bold enterprise and the power to inspire. Reversed: impulsiveness, "
         "arrogance, an overbearing manner, or expectations no one can meet.",
     },
