@@ -98,8 +98,6 @@ LayoutMode ChooseLayoutMode(const platform::AppliedDpi& dpi) {
   return LayoutMode::Large;
 }
 
-const ModeConstants& ConstantsFor(LayoutMode mode) {
-  return mode == LayoutMode::Standard ? kStandard : kLarge;
-}
+const ModeConstants& ConstantsFor(LayoutMode mode) { return mode == LayoutMode::Standard ? kStandard : kLarge; }
 
 }  // namespace table

@@ -29,8 +29,8 @@ bool frmReading::SetPicture(int id, const PictureRef& picture) {
     controls[id].Picture = picture;  // an empty box keeps its size
     return true;
   }
-  auto size = picture.source == PictureRef::Source::File ? services_.pictures.LoadableSize(picture.path)
-                                                         : BuiltInSize(picture);
+  auto size =
+      picture.source == PictureRef::Source::File ? services_.pictures.LoadableSize(picture.path) : BuiltInSize(picture);
   if (!size) return false;
   SetPicture(id, picture, *size);
   return true;

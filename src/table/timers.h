@@ -5,8 +5,8 @@ namespace table {
 // The form's timers by their own numbers: Timer2 .. Timer32.
 using TimerId = int;
 
-constexpr int kFirstShuffleTimer = 2, kLastShuffleTimer = 7;    // and 21 .. 26
-constexpr int kFirstRevealTimer = 8, kLastRevealTimer = 20;     // one per position
+constexpr int kFirstShuffleTimer = 2, kLastShuffleTimer = 7;  // and 21 .. 26
+constexpr int kFirstRevealTimer = 8, kLastRevealTimer = 20;   // one per position
 constexpr int kIntroStepTimer = 31, kIntroLaunchTimer = 32;
 
 // Interval of a timer in milliseconds, or 0 when the form has no timer of that number.

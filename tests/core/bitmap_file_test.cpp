@@ -7,7 +7,8 @@
 
 namespace {
 
-std::vector<std::uint8_t> Header(std::int32_t width, std::int32_t height, std::uint16_t bits, std::uint32_t compression) {
+std::vector<std::uint8_t> Header(std::int32_t width, std::int32_t height, std::uint16_t bits,
+                                 std::uint32_t compression) {
   std::vector<std::uint8_t> h(54, 0);
   auto put = [&h](size_t at, std::uint32_t value, int count) {
     for (int i = 0; i < count; ++i) h[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -34,11 +35,11 @@ TEST(BitmapFile, TruncatedWhenRowsAreMissing) {
       {Header(52, 68, 24, 0), 54 + 10607, true},
       {Header(52, -68, 24, 0), 54 + 10608, false},  // top-down rows
       {Header(52, 68, 24, 0), 60, true},
-      {Header(52, 68, 8, 0), 54 + 3536, false},     // 52-byte rows
-      {Header(52, 68, 24, 1), 60, false},           // run-length coded: left to the decoder
+      {Header(52, 68, 8, 0), 54 + 3536, false},  // 52-byte rows
+      {Header(52, 68, 24, 1), 60, false},        // run-length coded: left to the decoder
       {Header(0, 68, 24, 0), 100000, true},
       {{'B', 'M', 0, 0}, 4, true},
-      {{0x89, 'P', 'N', 'G'}, 4, false},            // not a bitmap at all
+      {{0x89, 'P', 'N', 'G'}, 4, false},  // not a bitmap at all
       {{}, 0, false},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {

@@ -12,11 +12,11 @@
 namespace {
 
 constexpr std::array<int, deck::kCardCount> kParagraphCounts = {
-    4, 4, 5, 5, 4, 5, 6, 5, 6, 5, 3, 5, 4, 3,                    // cups
-    3, 4, 4, 4, 4, 4, 5, 4, 4, 4, 5, 5, 4, 4, 4, 6, 4, 4, 5, 4, 5, 5,  // major arcana
-    4, 6, 5, 6, 6, 5, 6, 5, 5, 5, 3, 5, 7, 3,                    // pentacles
-    4, 5, 5, 5, 6, 6, 6, 5, 5, 6, 5, 5, 4, 3,                    // swords
-    4, 5, 5, 4, 4, 11, 5, 5, 4, 5, 3, 5, 4, 3,                   // wands
+    4, 4, 5, 5, 4, 5,  6, 5, 6, 5, 3, 5, 4, 3,                          // cups
+    3, 4, 4, 4, 4, 4,  5, 4, 4, 4, 5, 5, 4, 4, 4, 6, 4, 4, 5, 4, 5, 5,  // major arcana
+    4, 6, 5, 6, 6, 5,  6, 5, 5, 5, 3, 5, 7, 3,                          // pentacles
+    4, 5, 5, 5, 6, 6,  6, 5, 5, 6, 5, 5, 4, 3,                          // swords
+    4, 5, 5, 4, 4, 11, 5, 5, 4, 5, 3, 5, 4, 3,                          // wands
 };
 constexpr int kHierophant = 19;
 constexpr int kSixOfWands = 69;
@@ -25,8 +25,8 @@ constexpr int kVerseFirst = 4, kVerseDots = 6, kVerseLast = 9;
 
 int WordCount(std::string_view text) {
   std::istringstream words{std::string(text)};
-  return static_cast<int>(std::distance(std::istream_iterator<std::string>(words),
-                                        std::istream_iterator<std::string>()));
+  return static_cast<int>(
+      std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()));
 }
 
 int Occurrences(std::string_view text, std::string_view word) {

@@ -15,9 +15,9 @@ TEST(CardCatalogue, NamesAndStemsAsTabled) {
     const char* name;
     const char* stem;
   } rows[] = {
-      {0, "ACE OF CUPS", "cups01"},         {13, "KING OF CUPS", "cups14"},   {14, "THE FOOL", "maj00"},
-      {22, "STRENGHT", "maj08"},            {34, "JUDGEMENT", "maj20"},       {35, "THE WORLD", "maj21"},
-      {36, "ACE OF PENTACLES", "pents01"},  {59, "TEN OF SWORDS", "swords10"}, {69, "SIX OF WANDS", "wands06"},
+      {0, "ACE OF CUPS", "cups01"},        {13, "KING OF CUPS", "cups14"},    {14, "THE FOOL", "maj00"},
+      {22, "STRENGHT", "maj08"},           {34, "JUDGEMENT", "maj20"},        {35, "THE WORLD", "maj21"},
+      {36, "ACE OF PENTACLES", "pents01"}, {59, "TEN OF SWORDS", "swords10"}, {69, "SIX OF WANDS", "wands06"},
       {77, "KING OF WANDS", "wands14"},
   };
   for (const auto& r : rows) {

@@ -14,9 +14,9 @@ TEST(LayoutModeChoice, OnlyExactly96GivesStandard) {
     AppliedDpi dpi;
     LayoutMode expected;
   } cases[] = {
-      {AppliedDpi::Number(96), LayoutMode::Standard},  {AppliedDpi::Number(120), LayoutMode::Large},
-      {AppliedDpi::Number(95), LayoutMode::Large},     {AppliedDpi::Number(0), LayoutMode::Large},
-      {AppliedDpi::Missing(), LayoutMode::Large},      {AppliedDpi::NotComparable(), LayoutMode::Standard},
+      {AppliedDpi::Number(96), LayoutMode::Standard}, {AppliedDpi::Number(120), LayoutMode::Large},
+      {AppliedDpi::Number(95), LayoutMode::Large},    {AppliedDpi::Number(0), LayoutMode::Large},
+      {AppliedDpi::Missing(), LayoutMode::Large},     {AppliedDpi::NotComparable(), LayoutMode::Standard},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(table::ChooseLayoutMode(c.dpi), c.expected) << static_cast<int>(c.dpi.kind) << " " << c.dpi.value;

@@ -25,10 +25,10 @@ TEST(TableReset, BacksStandAtTheirRowPlacesInBothModes) {
     AppliedDpi dpi;
     int slot, Left, Top;
   } cases[] = {
-      {AppliedDpi::Number(96), 0, 240, 5520},    {AppliedDpi::Number(96), 25, 9240, 5520},
-      {AppliedDpi::Number(96), 26, 240, 6600},   {AppliedDpi::Number(96), 77, 9240, 7680},
-      {AppliedDpi::Number(120), 0, 240, 5280},   {AppliedDpi::Number(120), 25, 8340, 5280},
-      {AppliedDpi::Number(120), 26, 240, 6120},  {AppliedDpi::Number(120), 77, 8340, 6960},
+      {AppliedDpi::Number(96), 0, 240, 5520},   {AppliedDpi::Number(96), 25, 9240, 5520},
+      {AppliedDpi::Number(96), 26, 240, 6600},  {AppliedDpi::Number(96), 77, 9240, 7680},
+      {AppliedDpi::Number(120), 0, 240, 5280},  {AppliedDpi::Number(120), 25, 8340, 5280},
+      {AppliedDpi::Number(120), 26, 240, 6120}, {AppliedDpi::Number(120), 77, 8340, 6960},
   };
   for (const auto& c : cases) {
     FormFixture fixture(c.dpi);

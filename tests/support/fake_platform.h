@@ -60,8 +60,8 @@ struct FormFixture {
   }
 
   table::frmReading& Load() {
-    form = std::make_unique<table::frmReading>(table::FormServices{
-        display, display, shortcut, pictures, random, capture, clock, std::filesystem::path("/opt/vv")});
+    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random,
+                                                                   capture, clock, std::filesystem::path("/opt/vv")});
     clock.SetTickHandler([this](table::TimerId) {});
     form->Load();
     return *form;

@@ -33,8 +33,8 @@ struct Program {
   QString CardsFolder() const { return folder.filePath("cards"); }
 
   void Start() {
-    form = std::make_unique<table::frmReading>(table::FormServices{
-        display, display, shortcut, pictures, random, capture, timers, folder.path().toStdString()});
+    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random,
+                                                                   capture, timers, folder.path().toStdString()});
     form->Load();
     window = std::make_unique<view::FormView>(*form);
     capture.AttachTo(window.get());
@@ -74,12 +74,9 @@ TEST(FormView, WindowAndControlsHaveTheirPixelGeometry) {
     const char* name;
     QRect standard, large;  // device pixels
   } controls[] = {
-      {"Command1", {464, 320, 89, 33}, {550, 358, 91, 41}},
-      {"Command3", {576, 272, 89, 33}, {660, 298, 91, 41}},
-      {"imgBack(0)", {16, 368, 52, 68}, {20, 440, 52, 68}},
-      {"imgBack(77)", {616, 512, 52, 68}, {695, 580, 52, 68}},
-      {"imgPile(0)", {80, 128, 59, 73}, {93, 153, 61, 77}},
-      {"Label3(0)", {61, 128, 17, 17}, {69, 153, 21, 21}},
+      {"Command1", {464, 320, 89, 33}, {550, 358, 91, 41}}, {"Command3", {576, 272, 89, 33}, {660, 298, 91, 41}},
+      {"imgBack(0)", {16, 368, 52, 68}, {20, 440, 52, 68}}, {"imgBack(77)", {616, 512, 52, 68}, {695, 580, 52, 68}},
+      {"imgPile(0)", {80, 128, 59, 73}, {93, 153, 61, 77}}, {"Label3(0)", {61, 128, 17, 17}, {69, 153, 21, 21}},
   };
   for (const auto& c : controls) {
     QWidget* widget = window.findChild<QWidget*>(c.name);

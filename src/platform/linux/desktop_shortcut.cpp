@@ -37,11 +37,20 @@ std::string EscapeStringValue(const std::string& text) {
   std::string out;
   for (char ch : text) {
     switch (ch) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default: out += ch;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += ch;
     }
   }
   return out;
@@ -111,10 +120,10 @@ void LinuxDesktopShortcut::Write() {
     }
   }
   // Launchers on a desktop must be executable to be trusted by most file managers.
-  std::filesystem::permissions(temporary,
-                               std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
-                                   std::filesystem::perms::others_exec,
-                               std::filesystem::perm_options::add, error);
+  std::filesystem::permissions(
+      temporary,
+      std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
+      std::filesystem::perm_options::add, error);
   std::filesystem::rename(temporary, target, error);
   if (error) std::filesystem::remove(temporary, error);
 }
