@@ -37,9 +37,3 @@ TEST(SidePanelText, EveryMeaningWrapsWithinTheTextBox) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
