@@ -90,6 +90,8 @@ const ModeCase kModes[] = {
      {80, 80, 110, 300, 240, 480, 720, 36}},
 };
 
+void PrintTo(const ModeCase& mode, std::ostream* out) { *out << "applied DPI " << mode.dpi.value; }
+
 class StartupLayout : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(StartupLayout, PlacesEveryModeDependentControl) {
