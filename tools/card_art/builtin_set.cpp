@@ -1,6 +1,7 @@
 #include "builtin_set.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include "card_back.h"
 #include "card_faces.h"
@@ -16,28 +17,37 @@ const QSize kStripSize{26, 34};
 const QSize kIconSize{64, 64};
 
 // The one card of the row that is not a face: a harlequin of the program's
-// colours, set pixel by pixel in few enough colours for a 256-colour palette.
+// colours around a star, kept to a 256-colour palette.
 QImage HarlequinCard() {
   QImage image(kStripSize, QImage::Format_RGB32);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.fillRect(image.rect(), palette::kTable);
-  p.setPen(palette::kInk);
-  p.setBrush(palette::kPanelYellow);
-  p.drawRect(QRect(0, 0, kStripSize.width() - 1, kStripSize.height() - 1));
-  const QColor kDiamonds[3] = {palette::kMagenta, palette::kGreen, palette::kOrange};
-  const int cx = kStripSize.width() / 2, cy = kStripSize.height() / 2;
-  for (int y = 2; y < kStripSize.height() - 2; ++y) {
-    for (int x = 2; x < kStripSize.width() - 2; ++x) {
-      // Diamonds 6 pixels across, in diagonal bands of three colours.
-      const int u = (x - cx) + (y - cy) + 60, v = (x - cx) - (y - cy) + 60;
-      const int band = ((u / 6) + 2 * (v / 6)) % 3;
-      image.setPixelColor(x, y, kDiamonds[band]);
+  const QRectF inside = DrawCardStock(p, kStripSize, palette::kCream, palette::kPanelYellow);
+  const QRectF field = inside.adjusted(1, 1, -1, -1);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setClipRect(field);
+  p.fillRect(field, palette::kMagenta);
+  p.setPen(Qt::NoPen);
+  p.setBrush(palette::kOrange);
+  const QPointF c = field.center();
+  for (int i = -4; i <= 4; ++i) {
+    for (int j = -4; j <= 4; ++j) {
+      if ((i + j) % 2 != 0) continue;
+      const QPointF d = c + QPointF(i * 4.0, j * 5.0);
+      QPainterPath diamond;
+      diamond.moveTo(d + QPointF(0, -5));
+      diamond.lineTo(d + QPointF(4, 0));
+      diamond.lineTo(d + QPointF(0, 5));
+      diamond.lineTo(d + QPointF(-4, 0));
+      diamond.closeSubpath();
+      p.drawPath(diamond);
     }
   }
-  p.setPen(palette::kButtonBlue);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRect(2, 2, kStripSize.width() - 5, kStripSize.height() - 5));
+  p.setClipping(false);
+  p.setPen(QPen(palette::kInk, 0.8));
+  p.setBrush(palette::kButtonBlue);
+  p.drawEllipse(c, 7, 7);
+  p.setBrush(palette::kGreen);
+  p.drawPath(StarPath(c, 6, 2.6, 5));
   p.end();
   return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
@@ -93,7 +103,7 @@ std::vector<NamedPicture> BuiltinPictures() {
   for (int i = 0; i < 3; ++i)
     out.push_back({QString("frame%1.png").arg(i + 2), NarrowedCard(back, kTurnWidths[i])});
   for (int i = 0; i < 7; ++i)
-    out.push_back({QString("strip%1.png").arg(i), DrawMajorMiniature(kStripMajors[i], kStripSize)});
+    out.push_back({QString("strip%1.png").arg(i), DrawMajorMiniature(kStripMajors[i], kStripSize, palette::kPanelYellow)});
   out.push_back({"strip8.png", HarlequinCard()});
   out.push_back({"icon.png", Icon()});
   return out;

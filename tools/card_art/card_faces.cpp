@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRadialGradient>
+#include <cmath>
 #include <string>
 
 #include "card_stock.h"
@@ -41,11 +42,15 @@ void DrawCornerIndices(QPainter& p, const std::string& text, const QColor& colou
   p.restore();
 }
 
+// A thin line in the suit's colour inside the edge, over a faint wash of it.
 void DrawSuitFrame(QPainter& p, Suit suit) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(QPen(palette::SuitColour(suit).lighter(150), 1.0));
-  p.setBrush(Qt::NoBrush);
+  const QColor wash = palette::SuitWash(suit);
+  const QColor cream = palette::kCream;
+  p.setBrush(QColor((wash.red() + 2 * cream.red()) / 3, (wash.green() + 2 * cream.green()) / 3,
+                    (wash.blue() + 2 * cream.blue()) / 3));
   p.drawRoundedRect(QRectF(2.5, 2.5, kFaceSize.width() - 5.0, kFaceSize.height() - 5.0), 2, 2);
   p.restore();
 }
@@ -55,9 +60,13 @@ void DrawAce(QPainter& p, Suit suit) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   // A burst of light behind the single symbol.
-  QRadialGradient glow(centre, 24);
-  glow.setColorAt(0.0, palette::SuitWash(suit));
-  glow.setColorAt(1.0, palette::kCream);
+  const QColor suitColour = palette::SuitColour(suit);
+  const QColor tint((suitColour.red() + 2 * 255) / 3, (suitColour.green() + 2 * 255) / 3,
+                    (suitColour.blue() + 2 * 255) / 3);
+  QRadialGradient glow(centre, 25);
+  glow.setColorAt(0.0, tint);
+  glow.setColorAt(0.6, tint);
+  glow.setColorAt(1.0, palette::SuitWash(suit));
   p.setPen(Qt::NoPen);
   p.setBrush(glow);
   p.drawPath(StarPath(centre, 25, 15, 12));
@@ -67,10 +76,12 @@ void DrawAce(QPainter& p, Suit suit) {
 }
 
 void DrawPips(QPainter& p, Suit suit, int count) {
-  const QSizeF pip(10, 13);
-  const QRectF area(17.5, 15, 24, 43);  // centres of the outer pips
+  const QSizeF pip(12, 14);
+  const QRectF area(17.5, 13.5, 24, 45);  // centres of the outer pips
   for (const QPointF& place : PipPlaces(count)) {
-    const QPointF c(area.left() + place.x() * area.width(), area.top() + place.y() * area.height());
+    // Every pip centred on the middle of a pixel, so that all come out alike.
+    const QPointF c(std::floor(area.left() + place.x() * area.width()) + 0.5,
+                    std::floor(area.top() + place.y() * area.height()) + 0.5);
     DrawSuitSymbol(p, suit, QRectF(c - QPointF(pip.width() / 2, pip.height() / 2), pip));
   }
 }
@@ -116,10 +127,10 @@ QImage DrawFace(const CardSpec& card) {
   return card.major ? DrawMajorCard(card.number) : DrawSuitCard(card);
 }
 
-QImage DrawMajorMiniature(int number, QSize size) {
+QImage DrawMajorMiniature(int number, QSize size, const QColor& surround) {
   QImage image(size, QImage::Format_RGB32);
   QPainter p(&image);
-  const QRectF inside = DrawCardStock(p, size, palette::kCream);
+  const QRectF inside = DrawCardStock(p, size, palette::kCream, surround);
   const QRectF field = inside.adjusted(1, 1, -1, -1);
   DrawField(p, field, palette::MajorField(number), 1.0);
   p.setClipRect(field.adjusted(0.5, 0.5, -0.5, -0.5));

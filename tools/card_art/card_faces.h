@@ -15,7 +15,8 @@ inline constexpr QSize kFaceSize{59, 73};
 QImage DrawFace(const CardSpec& card);
 
 // A major arcanum's face as a miniature of the given size: card stock, field
-// and emblem, without the numeral, for the fanned row of the help panel.
-QImage DrawMajorMiniature(int number, QSize size);
+// and emblem, without the numeral, for the fanned row of the help panel; the
+// corners show surround.
+QImage DrawMajorMiniature(int number, QSize size, const QColor& surround);
 
 }  // namespace card_art

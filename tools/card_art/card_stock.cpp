@@ -8,9 +8,13 @@
 namespace card_art {
 
 QRectF DrawCardStock(QPainter& painter, QSize size, const QColor& stock) {
+  return DrawCardStock(painter, size, stock, palette::kTable);
+}
+
+QRectF DrawCardStock(QPainter& painter, QSize size, const QColor& stock, const QColor& surround) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.fillRect(QRect(QPoint(0, 0), size), palette::kTable);
+  painter.fillRect(QRect(QPoint(0, 0), size), surround);
   const QRectF edge(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
   painter.setPen(QPen(palette::kInk, 1.0));
   painter.setBrush(stock);

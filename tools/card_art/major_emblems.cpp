@@ -464,17 +464,16 @@ void HangedMan(QPainter& p, const Ink& ink) {
   p.setBrush(kLeaf);
   for (QPointF l : {QPointF(16, 8), QPointF(84, 8), QPointF(8, 40), QPointF(92, 56)})
     p.drawEllipse(l, 5, 3);
-  // Hanging by one foot, the other leg crossed behind it, head down in a halo.
+  // Hanging by one foot, the other leg crossed behind the knee, head down in a halo.
   p.setPen(ink.Pen(1.2));
   p.drawLine(QPointF(50, 21), QPointF(50, 28));
-  p.setPen(ink.Pen(4.4));
-  p.drawLine(QPointF(50, 28), QPointF(50, 62));
-  p.drawLine(QPointF(50, 44), QPointF(64, 44));
-  p.drawLine(QPointF(64, 44), QPointF(64, 58));
-  p.setPen(ink.Pen(2.8, QColor(200, 40, 50)));
-  p.drawLine(QPointF(50, 28), QPointF(50, 62));
-  p.drawLine(QPointF(50, 44), QPointF(64, 44));
-  p.drawLine(QPointF(64, 44), QPointF(64, 58));
+  const QPointF foot(50, 28), hip(50, 60), knee(63, 46), tucked(51, 42);
+  for (int pass = 0; pass < 2; ++pass) {
+    p.setPen(pass == 0 ? ink.Pen(4.4) : ink.Pen(2.8, QColor(200, 40, 50)));
+    p.drawLine(foot, hip);
+    p.drawLine(hip, knee);
+    p.drawLine(knee, tucked);
+  }
   p.setPen(ink.Pen(0.9));
   p.setBrush(QColor(60, 90, 190));
   QPainterPath tunic;
@@ -521,43 +520,53 @@ void Death(QPainter& p, const Ink& ink) {
 }
 
 void Temperance(QPainter& p, const Ink& ink) {
-  // Red wings behind, the water running from the high cup into the low one.
+  // The path from the pool leads up between the hills to a crown of light.
+  Sun(p, ink, {74, 40}, 8, 10, palette::kPanelYellow, palette::kOrange);
   p.setPen(ink.Pen(0.8));
-  p.setBrush(QColor(220, 70, 60));
-  for (int side = 0; side < 2; ++side) {
-    const double s = side == 0 ? -1 : 1;
-    QPainterPath wing;
-    wing.moveTo(50, 60);
-    wing.cubicTo(50 + s * 20, 20, 50 + s * 40, 8, 50 + s * 46, 6);
-    wing.cubicTo(50 + s * 40, 30, 50 + s * 30, 56, 50, 70);
-    p.drawPath(wing);
-  }
-  QPainterPath stream;
-  stream.moveTo(34, 40);
-  stream.cubicTo(50, 40, 64, 56, 66, 74);
+  p.setBrush(QColor(110, 170, 90));
+  QPainterPath hills;
+  hills.moveTo(-5, 62);
+  hills.cubicTo(20, 44, 50, 50, 66, 52);
+  hills.cubicTo(80, 44, 96, 46, 105, 52);
+  hills.lineTo(105, 115);
+  hills.lineTo(-5, 115);
+  hills.closeSubpath();
+  p.drawPath(hills);
+  p.setBrush(kWater);
+  p.drawEllipse(QRectF(-12, 84, 56, 30));
   p.setBrush(Qt::NoBrush);
-  p.setPen(ink.Pen(3.6, QColor(30, 80, 170)));
-  p.drawPath(stream);
-  p.setPen(ink.Pen(2.2, QColor(170, 220, 255)));
-  p.drawPath(stream);
+  p.setPen(ink.Pen(1.2, QColor(230, 210, 150)));
+  QPainterPath path;
+  path.moveTo(30, 88);
+  path.cubicTo(46, 74, 60, 66, 70, 52);
+  p.drawPath(path);
   auto cup = [&](QPointF rim, double tilt) {
     p.save();
     p.translate(rim);
     p.rotate(tilt);
-    p.setPen(ink.Pen(0.8));
+    p.scale(1.5, 1.5);
+    p.setPen(ink.Pen(0.8 / 1.5));
     p.setBrush(palette::kGold);
     QPainterPath c;
     c.moveTo(-10, 0);
     c.lineTo(10, 0);
     c.cubicTo(10, 10, 4, 14, 0, 14);
     c.cubicTo(-4, 14, -10, 10, -10, 0);
-    c.addRect(-1.5, 14, 3, 8);
-    c.addRect(-6, 22, 12, 3);
+    c.addRect(-1.5, 13, 3, 8);
+    c.addRect(-6, 21, 12, 3);
     p.drawPath(c.simplified());
     p.restore();
   };
-  cup({26, 44}, -60);
-  cup({68, 80}, 0);
+  cup({32, 24}, 55);
+  cup({64, 78}, 0);
+  QPainterPath stream;
+  stream.moveTo(40, 36);
+  stream.cubicTo(50, 46, 62, 60, 64, 78);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(ink.Pen(3.6, QColor(30, 80, 170)));
+  p.drawPath(stream);
+  p.setPen(ink.Pen(2.2, QColor(170, 220, 255)));
+  p.drawPath(stream);
 }
 
 void Devil(QPainter& p, const Ink& ink) {

@@ -17,18 +17,19 @@ constexpr double kUnitsHigh = 28.0;
 QColor Lighter(const QColor& c, int percent) { return c.lighter(percent); }
 
 void DrawCup(QPainter& p, const QColor& colour, const QPen& outline) {
+  // A deep bowl on a short stem and a small foot, so that even a pip reads as a chalice.
   QPainterPath bowl;
-  bowl.moveTo(1.5, 3);
-  bowl.lineTo(18.5, 3);
-  bowl.cubicTo(18.5, 11.5, 14.5, 14.5, 10, 14.5);
-  bowl.cubicTo(5.5, 14.5, 1.5, 11.5, 1.5, 3);
+  bowl.moveTo(1, 2.5);
+  bowl.lineTo(19, 2.5);
+  bowl.cubicTo(19, 12.5, 15, 17, 10, 17);
+  bowl.cubicTo(5, 17, 1, 12.5, 1, 2.5);
   QPainterPath stem;
-  stem.addRect(8.6, 14, 2.8, 8);
-  stem.addEllipse(QPointF(10, 18), 2.4, 1.6);
+  stem.addRect(9, 16, 2, 8);
+  stem.addEllipse(QPointF(10, 20), 2.2, 1.4);
   QPainterPath foot;
-  foot.moveTo(3.5, 27);
-  foot.cubicTo(4, 23, 8, 22, 10, 22);
-  foot.cubicTo(12, 22, 16, 23, 16.5, 27);
+  foot.moveTo(4.5, 27);
+  foot.cubicTo(5, 24.5, 8, 23.5, 10, 23.5);
+  foot.cubicTo(12, 23.5, 15, 24.5, 15.5, 27);
   foot.closeSubpath();
   QPainterPath whole = bowl.united(stem).united(foot);
   p.setPen(outline);
@@ -36,10 +37,10 @@ void DrawCup(QPainter& p, const QColor& colour, const QPen& outline) {
   p.drawPath(whole);
   // The gold rim and a glint of light on the bowl.
   p.setBrush(palette::kGold);
-  p.drawRect(QRectF(1.5, 1.5, 17, 3));
+  p.drawRect(QRectF(1, 1, 18, 3));
   p.setPen(Qt::NoPen);
   p.setBrush(Lighter(colour, 170));
-  p.drawEllipse(QRectF(4.2, 6, 2.6, 5));
+  p.drawEllipse(QRectF(4, 6, 2.6, 6));
 }
 
 void DrawPentacle(QPainter& p, const QColor& colour, const QPen& outline) {
@@ -82,6 +83,10 @@ void DrawSword(QPainter& p, const QColor& colour, const QPen& outline) {
 
 void DrawWand(QPainter& p, const QColor& colour, const QPen& outline) {
   const QColor leaf(56, 156, 40);
+  // Leaning a little, so that even a small one reads as a staff and not a cross.
+  p.translate(10, 14);
+  p.rotate(16);
+  p.translate(-10, -14);
   p.setPen(outline);
   // Leaves first, so the staff lies over their stalks.
   p.setBrush(leaf);
@@ -91,26 +96,26 @@ void DrawWand(QPainter& p, const QColor& colour, const QPen& outline) {
     p.rotate(angleDeg);
     QPainterPath l;
     l.moveTo(0, 0);
-    l.cubicTo(1.8, -1.6, 4.8, -1.6, 6.5, 0);
-    l.cubicTo(4.8, 1.6, 1.8, 1.6, 0, 0);
+    l.cubicTo(2.2, -2.4, 6.0, -2.4, 8.0, 0);
+    l.cubicTo(6.0, 2.4, 2.2, 2.4, 0, 0);
     p.drawPath(l);
     p.restore();
   };
-  drawLeaf(QPointF(11, 7), -35);
-  drawLeaf(QPointF(9, 12), 215);
-  drawLeaf(QPointF(11, 17.5), -30);
-  // The staff: a tapering rod with a rounded head and a cut foot.
+  drawLeaf(QPointF(11.5, 6.5), -40);
+  drawLeaf(QPointF(8.5, 12), 210);
+  drawLeaf(QPointF(11.5, 18), -25);
+  // The staff: a rod with a rounded head and a cut foot.
   QPainterPath staff;
-  staff.moveTo(8.0, 3.5);
-  staff.cubicTo(8.0, 1.0, 12.0, 1.0, 12.0, 3.5);
-  staff.lineTo(12.4, 27);
-  staff.lineTo(7.6, 27);
+  staff.moveTo(7.6, 3.5);
+  staff.cubicTo(7.6, 0.5, 12.4, 0.5, 12.4, 3.5);
+  staff.lineTo(12.6, 27);
+  staff.lineTo(7.4, 27);
   staff.closeSubpath();
   p.setBrush(colour);
   p.drawPath(staff);
   p.setPen(Qt::NoPen);
   p.setBrush(Lighter(colour, 150));
-  p.drawRect(QRectF(8.9, 4, 1.1, 21.5));
+  p.drawRect(QRectF(8.6, 4, 1.3, 21.5));
 }
 
 }  // namespace
