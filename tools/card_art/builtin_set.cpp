@@ -6,6 +6,7 @@
 #include "card_back.h"
 #include "card_faces.h"
 #include "card_stock.h"
+#include "major_emblems.h"
 #include "deck_list.h"
 #include "palette.h"
 #include "shapes.h"
@@ -31,7 +32,8 @@ QImage HarlequinCard() {
   const QPointF c = field.center();
   for (int i = -4; i <= 4; ++i) {
     for (int j = -4; j <= 4; ++j) {
-      if ((i + j) % 2 != 0) continue;
+      // Diamonds tile the field; each orange one has magenta neighbours on all four sides.
+      if ((i + j) % 2 != 0 || (i + 4) % 2 == 0) continue;
       const QPointF d = c + QPointF(i * 4.0, j * 5.0);
       QPainterPath diamond;
       diamond.moveTo(d + QPointF(0, -5));
@@ -52,25 +54,42 @@ QImage HarlequinCard() {
   return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
+// Two cards fanned out, drawn as vectors at the icon's own size: a back
+// behind and THE STAR in front.
 QImage Icon() {
   QImage icon(kIconSize, QImage::Format_ARGB32_Premultiplied);
   icon.fill(Qt::transparent);
   QPainter p(&icon);
   p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  // Two cards fanned out: the back behind, THE STAR in front.
-  const QImage back = DrawBack();
-  const QImage star = DrawFace(CardSpec{true, 17, Suit::Cups, "maj17"});
-  auto lay = [&](const QImage& card, QPointF centre, double angle, double height) {
-    p.save();
-    p.translate(centre);
-    p.rotate(angle);
-    const double w = height * card.width() / card.height();
-    p.drawImage(QRectF(-w / 2, -height / 2, w, height), card);
-    p.restore();
-  };
-  lay(back, {24, 33}, -14, 50);
-  lay(star, {40, 32}, 10, 52);
+  const QPen edge(palette::kInk, 1.2);
+
+  p.save();
+  p.translate(25, 33);
+  p.rotate(-18);
+  const QRectF back(-18, -25, 36, 50);
+  p.setPen(edge);
+  p.setBrush(palette::kGold);
+  p.drawRoundedRect(back, 3, 3);
+  p.setPen(QPen(palette::kDeepGold, 1.0));
+  p.setBrush(palette::kBackViolet);
+  p.drawRoundedRect(back.adjusted(3, 3, -3, -3), 1.5, 1.5);
+  p.setPen(QPen(palette::kInk, 0.6));
+  p.setBrush(palette::kGold);
+  p.drawPath(StarPath({-3, 0}, 9, 3.6, 8));
+  p.restore();
+
+  p.save();
+  p.translate(40, 31);
+  p.rotate(10);
+  const QRectF front(-19, -26, 38, 52);
+  p.setPen(edge);
+  p.setBrush(palette::kCream);
+  p.drawRoundedRect(front, 3, 3);
+  const QRectF field = front.adjusted(3, 3, -3, -3);
+  DrawField(p, field, palette::MajorField(17), 1.5);
+  p.setClipRect(field.adjusted(0.5, 0.5, -0.5, -0.5));
+  DrawMajorEmblem(p, 17, field);
+  p.restore();
   p.end();
   return icon;
 }
