@@ -169,6 +169,7 @@ TEST_F(RegistryClassTest, ExpandableTextIsReadWithItsReferencesExpanded) {
       {"%VV_REG_TEST_DIR%\\cards", "C:\\Tarot\\cards"},
       {"a%VV_REG_TEST_DIR%b%VV_REG_TEST_DIR%", "aC:\\TarotbC:\\Tarot"},
       {"%VV_REG_TEST_UNSET%\\x", "%VV_REG_TEST_UNSET%\\x"},
+      {"%VV_REG_TEST_UNSET%VV_REG_TEST_DIR%", "%VV_REG_TEST_UNSET%VV_REG_TEST_DIR%"},
       {"100%", "100%"},
   };
   for (const auto& [stored, expected] : cases) {
@@ -395,9 +396,22 @@ TEST_F(RegistryClassTest, EnumerationsListSubkeysAndValueNames) {
   // creation, and both agree on these.
   const std::string longKey = "c" + std::string(254, 'k');
   const std::string longValue = "z" + std::string(299, 'v');
-  for (const auto& name : {std::string("a1"), std::string("B2"), longKey}) {
+  for (const auto& name : {std::string("a1"), std::string("B2")}) {
     ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey + "\\list\\" + name, "", kRegSz, Bytes("")),
               kSuccess);
+  }
+  {
+    // Created below an open parent: some registries limit a whole path given to the ANSI
+    // functions to 260 characters.
+    HKey list = 0, child = 0;
+    ASSERT_EQ(api().OpenKeyEx(RootKey(kHKeyCurrentUser), (kTestKey + "\\list").c_str(), 0,
+                              kKeyAllAccessBits, &list),
+              kSuccess);
+    ASSERT_EQ(api().CreateKeyEx(list, longKey.c_str(), 0, "", kOptionNonVolatile, kKeyAllAccessBits,
+                                nullptr, &child, nullptr),
+              kSuccess);
+    api().CloseKey(child);
+    api().CloseKey(list);
   }
   for (const auto& name : {std::string(""), std::string("first"), std::string("Second"), longValue}) {
     ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey + "\\list", name, kRegSz, Bytes("v")),

@@ -63,18 +63,23 @@ inline long Plant(RegistryApi& api, std::int32_t root, const std::string& path,
   return rc;
 }
 
-// Deletes path and everything below it; a missing key is fine.
-inline void DeleteTree(RegistryApi& api, std::int32_t root, const std::string& path) {
+// Deletes subKey of parent and everything below it, one name at a time (whole paths given to
+// the ANSI functions may be limited to 260 characters); a missing key is fine.
+inline void DeleteTreeAt(RegistryApi& api, HKey parent, const std::string& subKey) {
   HKey key = 0;
-  if (api.OpenKeyEx(RootKey(root), path.c_str(), 0, kKeyAllAccessBits, &key) != kSuccess) return;
+  if (api.OpenKeyEx(parent, subKey.c_str(), 0, kKeyAllAccessBits, &key) != kSuccess) return;
   std::vector<std::string> children;
   char name[256];
   for (std::uint32_t i = 0; api.EnumKey(key, i, name, sizeof name) == kSuccess; ++i) {
     children.emplace_back(name);
   }
+  for (const auto& child : children) DeleteTreeAt(api, key, child);
   api.CloseKey(key);
-  for (const auto& child : children) DeleteTree(api, root, path + "\\" + child);
-  api.DeleteKey(RootKey(root), path.c_str());
+  api.DeleteKey(parent, subKey.c_str());
+}
+
+inline void DeleteTree(RegistryApi& api, std::int32_t root, const std::string& path) {
+  DeleteTreeAt(api, RootKey(root), path);
 }
 
 }  // namespace registry::testing

@@ -345,9 +345,9 @@ std::uint32_t RegistryHive::ExpandEnvironment(const char* source, char* destinat
       out += found;
       rest.remove_prefix(close + 1);
     } else {
-      // Unknown: the first "%" stays as written and the second may open the next name.
-      out += rest.substr(0, close);
-      rest.remove_prefix(close);
+      // Unknown: the reference stays as written, both signs included, as Windows leaves it.
+      out += rest.substr(0, close + 1);
+      rest.remove_prefix(close + 1);
     }
   }
   const auto needed = static_cast<std::uint32_t>(out.size() + 1);
