@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "builtin_probe.h"
@@ -92,6 +97,20 @@ TEST(BuiltinPictures, StripHoldsEightDifferentCardsTheLastIn256Colours) {
   ASSERT_GE(png.size(), 26);
   EXPECT_EQ(static_cast<int>(png[24]), 8);
   EXPECT_EQ(static_cast<int>(png[25]), 3);
+}
+
+// The window shows them as pixmaps and icons, which need the window system up.
+TEST(BuiltinPictures, LoadAsPixmapsAndAsTheWindowIcon) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "vv_pictures_tests";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  for (const char* picture : {"back.png", "frame1.png", "frame4.png", "strip0.png", "strip8.png"}) {
+    SCOPED_TRACE(picture);
+    EXPECT_FALSE(QPixmap(QString(":/pictures/") + picture).isNull());
+  }
+  EXPECT_FALSE(QIcon(":/pictures/icon.png").pixmap(32, 32).isNull());
 }
 
 }  // namespace
