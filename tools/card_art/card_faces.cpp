@@ -89,7 +89,7 @@ void DrawPips(QPainter& p, Suit suit, int count) {
 void DrawCourt(QPainter& p, Suit suit, int rank) {
   const QRectF field(12, 5, 35, 63);
   DrawField(p, field, palette::SuitWash(suit), 2.5);
-  DrawCourtEmblem(p, static_cast<Court>(rank - 11), QRectF(14, 8, 31, 30));
+  DrawCourtEmblem(p, static_cast<Court>(rank - 11), QRectF(14, 8, 31, 30), palette::SuitColour(suit));
   DrawSuitSymbol(p, suit, QRectF(22, 41, 15, 21));
 }
 

@@ -15,7 +15,7 @@ constexpr double kUnits = 40.0;
 const QColor kVelvet(178, 24, 48);
 const QColor kPearl(250, 250, 244);
 
-void DrawPageCap(QPainter& p, const QPen& ink) {
+void DrawPageCap(QPainter& p, const QPen& ink, const QColor& accent) {
   p.setPen(ink);
   // The plume sweeps up behind the cap.
   QPainterPath plume;
@@ -31,7 +31,7 @@ void DrawPageCap(QPainter& p, const QPen& ink) {
   cap.moveTo(4, 27);
   cap.cubicTo(4, 14, 32, 11, 36, 24);
   cap.cubicTo(30, 27, 12, 29, 4, 27);
-  p.setBrush(QColor(40, 120, 64));
+  p.setBrush(accent);
   p.drawPath(cap);
   p.setBrush(palette::kGold);
   QPainterPath band;
@@ -45,7 +45,7 @@ void DrawPageCap(QPainter& p, const QPen& ink) {
   p.drawEllipse(QPointF(22, 25.5), 2.4, 2.4);  // the brooch holding the plume
 }
 
-void DrawHorseHead(QPainter& p, const QPen& ink) {
+void DrawHorseHead(QPainter& p, const QPen& ink, const QColor& accent) {
   QPainterPath head;
   head.moveTo(11, 39);
   head.cubicTo(12, 33, 15, 30, 17, 27);
@@ -72,7 +72,7 @@ void DrawHorseHead(QPainter& p, const QPen& ink) {
   p.drawPath(mane);
   // Bridle and reins.
   QPen rein = ink;
-  rein.setColor(kVelvet);
+  rein.setColor(accent);
   rein.setWidthF(ink.widthF() * 1.4);
   p.setPen(rein);
   p.drawLine(QPointF(8, 19.5), QPointF(19, 14));
@@ -83,7 +83,7 @@ void DrawHorseHead(QPainter& p, const QPen& ink) {
   p.drawEllipse(QPointF(6.2, 20.5), 0.9, 0.9);   // nostril
 }
 
-void DrawQueenCrown(QPainter& p, const QPen& ink) {
+void DrawQueenCrown(QPainter& p, const QPen& ink, const QColor& accent) {
   p.setPen(ink);
   // The veil falls from under the crown to both shoulders.
   QPainterPath veil;
@@ -122,11 +122,11 @@ void DrawQueenCrown(QPainter& p, const QPen& ink) {
   for (QPointF tip : {QPointF(6, 11), QPointF(14, 8), QPointF(20, 5), QPointF(26, 8),
                       QPointF(34, 11)})
     p.drawEllipse(tip, 1.8, 1.8);
-  p.setBrush(QColor(40, 120, 200));
-  p.drawEllipse(QPointF(20, 22), 2.0, 2.0);
+  p.setBrush(accent);
+  p.drawEllipse(QPointF(20, 21.5), 2.4, 2.4);
 }
 
-void DrawKingCrown(QPainter& p, const QPen& ink) {
+void DrawKingCrown(QPainter& p, const QPen& ink, const QColor& accent) {
   p.setPen(ink);
   // Red velvet cap inside the crown, a cross on an orb above it.
   p.setBrush(kVelvet);
@@ -153,13 +153,13 @@ void DrawKingCrown(QPainter& p, const QPen& ink) {
   p.setPen(Qt::NoPen);
   p.setBrush(palette::kInk);
   for (double x : {9.0, 16.0, 24.0, 31.0}) p.drawRect(QRectF(x - 0.8, 31, 1.6, 3));
-  p.setBrush(QColor(40, 160, 80));
-  p.drawEllipse(QPointF(20, 25), 2.0, 2.0);
+  p.setBrush(accent);
+  p.drawEllipse(QPointF(20, 24.5), 2.4, 2.4);
 }
 
 }  // namespace
 
-void DrawCourtEmblem(QPainter& painter, Court court, const QRectF& box) {
+void DrawCourtEmblem(QPainter& painter, Court court, const QRectF& box, const QColor& accent) {
   const double scale = std::min(box.width(), box.height()) / kUnits;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -169,10 +169,10 @@ void DrawCourtEmblem(QPainter& painter, Court court, const QRectF& box) {
   QPen ink(palette::kInk, 1.0 / scale);
   ink.setJoinStyle(Qt::RoundJoin);
   switch (court) {
-    case Court::Page: DrawPageCap(painter, ink); break;
-    case Court::Knight: DrawHorseHead(painter, ink); break;
-    case Court::Queen: DrawQueenCrown(painter, ink); break;
-    case Court::King: DrawKingCrown(painter, ink); break;
+    case Court::Page: DrawPageCap(painter, ink, accent); break;
+    case Court::Knight: DrawHorseHead(painter, ink, accent); break;
+    case Court::Queen: DrawQueenCrown(painter, ink, accent); break;
+    case Court::King: DrawKingCrown(painter, ink, accent); break;
   }
   painter.restore();
 }
