@@ -74,9 +74,9 @@ class RegistryClassTest : public ::testing::Test {
   // Opens the test key (or a key below it) into the shared KeyHandle, as start-up does.
   void OpenForReading(const std::string& below = "") {
     const std::string path = below.empty() ? kTestKey : kTestKey + "\\" + below;
-    ASSERT_EQ(api().OpenKeyEx(RootKey(kHKeyCurrentUser), path.c_str(), 0, kKeyQueryValue,
-                              &cRegistry::Shared().KeyHandle),
-              kSuccess);
+    ASSERT_EQ(
+        api().OpenKeyEx(RootKey(kHKeyCurrentUser), path.c_str(), 0, kKeyQueryValue, &cRegistry::Shared().KeyHandle),
+        kSuccess);
   }
 
   // Points the class at the test key for writing.
@@ -86,12 +86,11 @@ class RegistryClassTest : public ::testing::Test {
   }
 
   std::optional<StoredValue> StoredTest(const std::string& name, const std::string& below = "") {
-    return Stored(api(), kHKeyCurrentUser, below.empty() ? kTestKey : kTestKey + "\\" + below,
-                  name);
+    return Stored(api(), kHKeyCurrentUser, below.empty() ? kTestKey : kTestKey + "\\" + below, name);
   }
 
-  static void ExpectError(const std::function<void()>& call, std::int32_t number,
-                          const std::string& description, const std::string& source = kSource) {
+  static void ExpectError(const std::function<void()>& call, std::int32_t number, const std::string& description,
+                          const std::string& source = kSource) {
     try {
       call();
       ADD_FAILURE() << "no RegistryError raised; expected " << number << " " << description;
@@ -137,8 +136,7 @@ TEST_F(RegistryClassTest, ValueReadGivesEachTypeInItsKindAndRecordsTheType) {
       {"negative dword", kRegDword, {0xFE, 0xFF, 0xFF, 0xFF}, std::int32_t{-2}},
       {"short dword", kRegDword, {0x01, 0x02}, std::int32_t{0x0201}},
       {"big-endian dword", kRegDwordBigEndian, {0, 0, 0, 0x60}, std::int32_t{96}},
-      {"big-endian high byte", kRegDwordBigEndian, {0x80, 0, 0, 1},
-       static_cast<std::int32_t>(0x80000001u)},
+      {"big-endian high byte", kRegDwordBigEndian, {0x80, 0, 0, 1}, static_cast<std::int32_t>(0x80000001u)},
       {"text", kRegSz, Bytes("Velora"), std::string("Velora")},
       {"empty text", kRegSz, Bytes(""), std::string()},
       {"text of no bytes", kRegSz, {}, std::string()},
@@ -174,8 +172,7 @@ TEST_F(RegistryClassTest, ExpandableTextIsReadWithItsReferencesExpanded) {
   };
   for (const auto& [stored, expected] : cases) {
     SCOPED_TRACE(stored);
-    ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey, "path", kRegExpandSz, Bytes(stored)),
-              kSuccess);
+    ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey, "path", kRegExpandSz, Bytes(stored)), kSuccess);
     OpenForReading();
     reg.ValueKey("path");
     EXPECT_EQ(reg.Value(), Variant(expected));
@@ -192,9 +189,18 @@ TEST_F(RegistryClassTest, UnreadableValueGivesDefaultAndLeavesValueType) {
     std::function<void()> arrange;
   };
   const std::vector<Case> cases = {
-      {"missing value", [&] { OpenForReading(); reg.ValueKey("absent"); }},
-      {"no key open", [&] { reg.KeyHandle(0); reg.ValueKey("there"); }},
-      {"key closed by KeyExists", [&] {
+      {"missing value",
+       [&] {
+         OpenForReading();
+         reg.ValueKey("absent");
+       }},
+      {"no key open",
+       [&] {
+         reg.KeyHandle(0);
+         reg.ValueKey("there");
+       }},
+      {"key closed by KeyExists",
+       [&] {
          OpenForReading();
          Target();
          reg.KeyExists();
@@ -217,10 +223,8 @@ TEST_F(RegistryClassTest, UnreadableValueGivesDefaultAndLeavesValueType) {
 
 TEST_F(RegistryClassTest, TextWriteIsExpandableOnlyForAReferenceBetweenTwoPercentSigns) {
   const std::vector<std::pair<std::string, std::uint32_t>> cases = {
-      {"%PATH%", kRegExpandSz}, {"x%y%", kRegExpandSz},  {"%a%", kRegExpandSz},
-      {"50%", kRegSz},          {"%%", kRegSz},          {"a%%b", kRegSz},
-      {"%", kRegSz},            {"plain", kRegSz},       {"", kRegSz},
-      {"%%x%", kRegExpandSz},
+      {"%PATH%", kRegExpandSz}, {"x%y%", kRegExpandSz}, {"%a%", kRegExpandSz}, {"50%", kRegSz}, {"%%", kRegSz},
+      {"a%%b", kRegSz},         {"%", kRegSz},          {"plain", kRegSz},     {"", kRegSz},    {"%%x%", kRegExpandSz},
   };
   for (std::int32_t valueType : {1, 2}) {
     for (const auto& [text, type] : cases) {
@@ -280,19 +284,15 @@ TEST_F(RegistryClassTest, FailedWritesRaiseTheirErrorAndStoreNothing) {
   };
   const std::string section = kTestKey;
   const auto described = [&](const std::string& classKey, const std::string& x) {
-    return "Failed to set registry value Key: '" + classKey + "',Section: '" + section +
-           "',Key: 'v' to value: '" + x + "'";
+    return "Failed to set registry value Key: '" + classKey + "',Section: '" + section + "',Key: 'v' to value: '" + x +
+           "'";
   };
   const std::vector<Case> cases = {
       {"no such root", 0, 1, std::string("x"), kErrRegistry, described("0", "x"), kSource},
-      {"text as dword", kHKeyCurrentUser, 4, std::string("96"), kErrSetValue,
-       described(kHkcu, "96"), kSource},
-      {"fraction as dword", kHKeyCurrentUser, 5, 1.5, kErrSetValue, described(kHkcu, "1.5"),
-       kSource},
-      {"empty as dword", kHKeyCurrentUser, 4, Variant{}, kErrSetValue, described(kHkcu, ""),
-       kSource},
-      {"multi text", kHKeyCurrentUser, 7, std::string("a"), kErrSetValue, described(kHkcu, "a"),
-       kSource},
+      {"text as dword", kHKeyCurrentUser, 4, std::string("96"), kErrSetValue, described(kHkcu, "96"), kSource},
+      {"fraction as dword", kHKeyCurrentUser, 5, 1.5, kErrSetValue, described(kHkcu, "1.5"), kSource},
+      {"empty as dword", kHKeyCurrentUser, 4, Variant{}, kErrSetValue, described(kHkcu, ""), kSource},
+      {"multi text", kHKeyCurrentUser, 7, std::string("a"), kErrSetValue, described(kHkcu, "a"), kSource},
       {"no type", kHKeyCurrentUser, 0, true, kErrSetValue, described(kHkcu, "True"), kSource},
       {"text as binary", kHKeyCurrentUser, 3, std::string("01"), kErrRegistry, "", ""},
   };
@@ -311,8 +311,7 @@ TEST_F(RegistryClassTest, FailedWritesRaiseTheirErrorAndStoreNothing) {
 }
 
 TEST_F(RegistryClassTest, MembersThatOpenTheirOwnKeyLeaveItClosed) {
-  ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey, "dpi", kRegDword, {0x60, 0, 0, 0}),
-            kSuccess);
+  ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey, "dpi", kRegDword, {0x60, 0, 0, 0}), kSuccess);
   struct Case {
     const char* label;
     std::function<void()> call;
@@ -324,7 +323,12 @@ TEST_F(RegistryClassTest, MembersThatOpenTheirOwnKeyLeaveItClosed) {
       {"CreateKey", [&] { EXPECT_TRUE(reg.CreateKey()); }},
       {"EnumerateSections", [&] { EXPECT_TRUE(reg.EnumerateSections(names, count)); }},
       {"EnumerateValues", [&] { EXPECT_TRUE(reg.EnumerateValues(names, count)); }},
-      {"Value write", [&] { reg.ValueType(1); reg.ValueKey("other"); reg.Value(std::string("x")); }},
+      {"Value write",
+       [&] {
+         reg.ValueType(1);
+         reg.ValueKey("other");
+         reg.Value(std::string("x"));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -353,16 +357,18 @@ TEST_F(RegistryClassTest, KeyExistsCreateKeyAndDeleteKey) {
   reg.SectionKey(kTestKey + "\\A\\B\\C");
   EXPECT_TRUE(reg.KeyExists()) << "key names ignore case";
 
-  ExpectError([&] { reg.SectionKey(kTestKey + "\\a"); reg.DeleteKey(); }, kErrRegistry,
-              "Failed to delete registry Key: '" + kHkcu + "',Section: '" + kTestKey + "\\a");
-  EXPECT_TRUE(KeyPresent(api(), kHKeyCurrentUser, kTestKey + "\\a\\b\\c"))
-      << "a key with subkeys stays";
+  ExpectError(
+      [&] {
+        reg.SectionKey(kTestKey + "\\a");
+        reg.DeleteKey();
+      },
+      kErrRegistry, "Failed to delete registry Key: '" + kHkcu + "',Section: '" + kTestKey + "\\a");
+  EXPECT_TRUE(KeyPresent(api(), kHKeyCurrentUser, kTestKey + "\\a\\b\\c")) << "a key with subkeys stays";
   reg.SectionKey(kTestKey + "\\a\\b\\c");
   EXPECT_TRUE(reg.DeleteKey());
   EXPECT_FALSE(reg.KeyExists());
   ExpectError([&] { reg.DeleteKey(); }, kErrRegistry,
-              "Failed to delete registry Key: '" + kHkcu + "',Section: '" + kTestKey +
-                  "\\a\\b\\c");
+              "Failed to delete registry Key: '" + kHkcu + "',Section: '" + kTestKey + "\\a\\b\\c");
 
   reg.ClassKey(0);
   reg.SectionKey("Nowhere");
@@ -382,12 +388,10 @@ TEST_F(RegistryClassTest, DeleteValueRemovesOneValueAndLeavesItsKeyOpenForReadin
 
   reg.ValueKey("gone");
   ExpectError([&] { reg.DeleteValue(); }, kErrRegistry,
-              "Failed to delete registry Key: '" + kHkcu + "',Section: '" + kTestKey +
-                  "',Key: 'gone");
+              "Failed to delete registry Key: '" + kHkcu + "',Section: '" + kTestKey + "',Key: 'gone");
   reg.SectionKey(kTestKey + "\\missing");
   ExpectError([&] { reg.DeleteValue(); }, kErrRegistry,
-              "Failed to open key '" + kHkcu + "',Section: '" + kTestKey +
-                  "\\missing' for delete access");
+              "Failed to open key '" + kHkcu + "',Section: '" + kTestKey + "\\missing' for delete access");
   EXPECT_FALSE(KeyPresent(api(), kHKeyCurrentUser, kTestKey + "\\missing"));
 }
 
@@ -397,25 +401,22 @@ TEST_F(RegistryClassTest, EnumerationsListSubkeysAndValueNames) {
   const std::string longKey = "c" + std::string(254, 'k');
   const std::string longValue = "z" + std::string(299, 'v');
   for (const auto& name : {std::string("a1"), std::string("B2")}) {
-    ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey + "\\list\\" + name, "", kRegSz, Bytes("")),
-              kSuccess);
+    ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey + "\\list\\" + name, "", kRegSz, Bytes("")), kSuccess);
   }
   {
     // Created below an open parent: some registries limit a whole path given to the ANSI
     // functions to 260 characters.
     HKey list = 0, child = 0;
-    ASSERT_EQ(api().OpenKeyEx(RootKey(kHKeyCurrentUser), (kTestKey + "\\list").c_str(), 0,
-                              kKeyAllAccessBits, &list),
+    ASSERT_EQ(api().OpenKeyEx(RootKey(kHKeyCurrentUser), (kTestKey + "\\list").c_str(), 0, kKeyAllAccessBits, &list),
               kSuccess);
-    ASSERT_EQ(api().CreateKeyEx(list, longKey.c_str(), 0, "", kOptionNonVolatile, kKeyAllAccessBits,
-                                nullptr, &child, nullptr),
+    ASSERT_EQ(api().CreateKeyEx(list, longKey.c_str(), 0, "", kOptionNonVolatile, kKeyAllAccessBits, nullptr, &child,
+                                nullptr),
               kSuccess);
     api().CloseKey(child);
     api().CloseKey(list);
   }
   for (const auto& name : {std::string(""), std::string("first"), std::string("Second"), longValue}) {
-    ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey + "\\list", name, kRegSz, Bytes("v")),
-              kSuccess);
+    ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey + "\\list", name, kRegSz, Bytes("v")), kSuccess);
   }
   std::vector<std::string> names = {"stale"};
   std::int32_t count = -1;
@@ -460,8 +461,8 @@ void ExpectClassValue(const std::string& key, const std::optional<std::string>& 
 }
 
 TEST_F(RegistryClassTest, ExeAssociationWritesItsKeysUnderBothClassRoots) {
-  reg.CreateEXEAssociation("  C:\\Program Files\\Vudove\\vv.exe  ", kClass, "Tarot reading",
-                           kExtension, "", true, "", true, "", true, "", 0);
+  reg.CreateEXEAssociation("  C:\\Program Files\\Vudove\\vv.exe  ", kClass, "Tarot reading", kExtension, "", true, "",
+                           true, "", true, "", 0);
   const std::string e = "\"C:\\Program Files\\Vudove\\vv.exe\"";
   ExpectClassValue("." + kExtension, kClass);
   ExpectClassValue(kClass, "Tarot reading");
@@ -482,15 +483,15 @@ TEST_F(RegistryClassTest, ExeAssociationWritesItsKeysUnderBothClassRoots) {
 }
 
 TEST_F(RegistryClassTest, ExeAssociationKeepsQuotesAndWritesOnlyTheChosenCommands) {
-  reg.CreateEXEAssociation("\"C:\\vv.exe\"", kClass, "Reading", kExtension, "Read it", false,
-                           "Print it", false, "New one", false, "Add it", -1);
+  reg.CreateEXEAssociation("\"C:\\vv.exe\"", kClass, "Reading", kExtension, "Read it", false, "Print it", false,
+                           "New one", false, "Add it", -1);
   ExpectClassValue(kClass + "\\shell\\open", "Read it");
   ExpectClassValue(kClass + "\\shell\\open\\command", "\"C:\\vv.exe\" \"%1\"");
   for (const char* absent : {"\\shell\\print", "\\shell\\add", "\\shell\\new", "\\DefaultIcon"}) {
     ExpectClassValue(kClass + absent, std::nullopt);
   }
-  reg.CreateEXEAssociation("C:\\vv.exe", kClass, "Reading", kExtension, "", true, "Print it",
-                           true, "New one", true, "Add it", 3);
+  reg.CreateEXEAssociation("C:\\vv.exe", kClass, "Reading", kExtension, "", true, "Print it", true, "New one", true,
+                           "Add it", 3);
   ExpectClassValue(kClass + "\\shell\\open\\command", "\"C:\\vv.exe\" \"%1\"");
   ExpectClassValue(kClass + "\\shell\\print", "Print it");
   ExpectClassValue(kClass + "\\shell\\new", "New one");
@@ -510,16 +511,15 @@ TEST_F(RegistryClassTest, AdditionalAssociationsTakeTriplesOfAnExistingClass) {
   for (std::size_t n : {1u, 2u, 4u, 5u}) {
     SCOPED_TRACE(n);
     std::vector<Variant> list(n, Variant(std::string("edit")));
-    ExpectError([&] { reg.CreateAdditionalEXEAssociations(kClass, list); },
-                kErrAssociationItems, items);
+    ExpectError([&] { reg.CreateAdditionalEXEAssociations(kClass, list); }, kErrAssociationItems, items);
     ExpectClassValue(kClass + "\\shell\\edit", std::nullopt);
   }
 
   reg.ClassKey(kHKeyClassesRoot);
   reg.CreateAdditionalEXEAssociations(kClass, {});
   reg.CreateAdditionalEXEAssociations(
-      kClass, {std::string("edit"), std::string("&Edit"), std::string("vv.exe /e \"%1\""),
-               std::string("spread"), std::int32_t{7}, std::string("vv.exe /s")});
+      kClass, {std::string("edit"), std::string("&Edit"), std::string("vv.exe /e \"%1\""), std::string("spread"),
+               std::int32_t{7}, std::string("vv.exe /s")});
   ExpectClassValue(kClass + "\\shell\\edit", "&Edit");
   ExpectClassValue(kClass + "\\shell\\edit\\command", "vv.exe /e \"%1\"");
   ExpectClassValue(kClass + "\\shell\\spread", "7");

@@ -17,12 +17,9 @@ using testing::Plant;
 using testing::Stored;
 using testing::StoredValue;
 
-HKey Create(RegistryHive& hive, std::int32_t root, const char* path,
-            std::uint32_t access = kKeyAllAccessBits) {
+HKey Create(RegistryHive& hive, std::int32_t root, const char* path, std::uint32_t access = kKeyAllAccessBits) {
   HKey key = 0;
-  EXPECT_EQ(hive.CreateKeyEx(RootKey(root), path, 0, "", kOptionNonVolatile, access, nullptr,
-                             &key, nullptr),
-            kSuccess);
+  EXPECT_EQ(hive.CreateKeyEx(RootKey(root), path, 0, "", kOptionNonVolatile, access, nullptr, &key, nullptr), kSuccess);
   return key;
 }
 
@@ -30,13 +27,13 @@ TEST(RegistryHive, KeysIgnoreCaseKeepTheirSpellingAndCreateTheirParents) {
   RegistryHive hive;
   std::uint32_t disposition = 0;
   HKey key = 0;
-  ASSERT_EQ(hive.CreateKeyEx(RootKey(kHKeyCurrentUser), "Software\\Tarot\\Deck", 0, "", 0,
-                             kKeyAllAccessBits, nullptr, &key, &disposition),
+  ASSERT_EQ(hive.CreateKeyEx(RootKey(kHKeyCurrentUser), "Software\\Tarot\\Deck", 0, "", 0, kKeyAllAccessBits, nullptr,
+                             &key, &disposition),
             kSuccess);
   EXPECT_EQ(disposition, 1u);
   hive.CloseKey(key);
-  ASSERT_EQ(hive.CreateKeyEx(RootKey(kHKeyCurrentUser), "SOFTWARE\\tarot\\DECK", 0, "", 0,
-                             kKeyAllAccessBits, nullptr, &key, &disposition),
+  ASSERT_EQ(hive.CreateKeyEx(RootKey(kHKeyCurrentUser), "SOFTWARE\\tarot\\DECK", 0, "", 0, kKeyAllAccessBits, nullptr,
+                             &key, &disposition),
             kSuccess);
   EXPECT_EQ(disposition, 2u);
   hive.CloseKey(key);
@@ -45,9 +42,7 @@ TEST(RegistryHive, KeysIgnoreCaseKeepTheirSpellingAndCreateTheirParents) {
   EXPECT_FALSE(testing::KeyPresent(hive, kHKeyCurrentUser, "Software\\Tarot\\Cups"));
 
   HKey software = 0;
-  ASSERT_EQ(hive.OpenKeyEx(RootKey(kHKeyCurrentUser), "software", 0, kKeyEnumerateSubKeys,
-                           &software),
-            kSuccess);
+  ASSERT_EQ(hive.OpenKeyEx(RootKey(kHKeyCurrentUser), "software", 0, kKeyEnumerateSubKeys, &software), kSuccess);
   char name[16];
   ASSERT_EQ(hive.EnumKey(software, 0, name, sizeof name), kSuccess);
   EXPECT_STREQ(name, "Tarot");
@@ -56,15 +51,13 @@ TEST(RegistryHive, KeysIgnoreCaseKeepTheirSpellingAndCreateTheirParents) {
   EXPECT_EQ(hive.OpenKeyEx(RootKey(kHKeyCurrentUser), "\\Software", 0, 1, &key), kBadPathname);
   EXPECT_EQ(key, 0u);
   EXPECT_EQ(hive.OpenKeyEx(0, "Software", 0, 1, &key), kInvalidHandle);
-  EXPECT_EQ(hive.OpenKeyEx(RootKey(kHKeyCurrentUser), std::string(256, 'x').c_str(), 0, 1, &key),
-            kInvalidParameter);
+  EXPECT_EQ(hive.OpenKeyEx(RootKey(kHKeyCurrentUser), std::string(256, 'x').c_str(), 0, 1, &key), kInvalidParameter);
 }
 
 TEST(RegistryHive, ClassesRootIsTheMachineClassesKey) {
   RegistryHive hive;
   ASSERT_EQ(Plant(hive, kHKeyClassesRoot, ".vvr", "", kRegSz, Bytes("Reading")), kSuccess);
-  EXPECT_EQ(Stored(hive, kHKeyLocalMachine, "Software\\Classes\\.VVR", ""),
-            (StoredValue{kRegSz, Bytes("Reading")}));
+  EXPECT_EQ(Stored(hive, kHKeyLocalMachine, "Software\\Classes\\.VVR", ""), (StoredValue{kRegSz, Bytes("Reading")}));
 }
 
 TEST(RegistryHive, QueryGivesSizeThenDataAndReportsSmallBuffersAndMissingValues) {
@@ -87,8 +80,7 @@ TEST(RegistryHive, QueryGivesSizeThenDataAndReportsSmallBuffersAndMissingValues)
   EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 5), std::vector<std::uint8_t>(data, data + 5));
 
   EXPECT_EQ(hive.QueryValueEx(key, "none", &type, nullptr, &size), kFileNotFound);
-  EXPECT_EQ(hive.QueryValueEx(key, "", &type, nullptr, &size), kFileNotFound)
-      << "an unset default value is missing";
+  EXPECT_EQ(hive.QueryValueEx(key, "", &type, nullptr, &size), kFileNotFound) << "an unset default value is missing";
   EXPECT_EQ(hive.DeleteValue(key, "none"), kFileNotFound);
   EXPECT_EQ(hive.DeleteValue(key, "bIn"), kSuccess);
   EXPECT_EQ(hive.QueryValueEx(key, "Bin", &type, nullptr, &size), kFileNotFound);
@@ -137,15 +129,13 @@ TEST(RegistryHive, HandlesCarryTheirAccessAndOutliveNoDeletion) {
   RegistryHive hive;
   hive.CloseKey(Create(hive, kHKeyCurrentUser, "A\\B"));
   HKey query = 0;
-  ASSERT_EQ(hive.OpenKeyEx(RootKey(kHKeyCurrentUser), "A\\B", 0, kKeyQueryValue, &query),
-            kSuccess);
+  ASSERT_EQ(hive.OpenKeyEx(RootKey(kHKeyCurrentUser), "A\\B", 0, kKeyQueryValue, &query), kSuccess);
   const std::uint8_t one[] = {1, 0, 0, 0};
   char name[8];
   EXPECT_EQ(hive.SetValueEx(query, "x", kRegDword, one, 4), kAccessDenied);
   EXPECT_EQ(hive.EnumKey(query, 0, name, sizeof name), kAccessDenied);
 
-  EXPECT_EQ(hive.DeleteKey(RootKey(kHKeyCurrentUser), "A"), kAccessDenied)
-      << "a key with subkeys is not deleted";
+  EXPECT_EQ(hive.DeleteKey(RootKey(kHKeyCurrentUser), "A"), kAccessDenied) << "a key with subkeys is not deleted";
   EXPECT_EQ(hive.DeleteKey(RootKey(kHKeyCurrentUser), "A\\missing"), kFileNotFound);
   EXPECT_EQ(hive.DeleteKey(RootKey(kHKeyCurrentUser), "a\\b"), kSuccess);
   std::uint32_t size = 0;
@@ -191,14 +181,11 @@ TEST(RegistryHive, LoadsRegeditTextAndSavesItBackUnchanged) {
   RegistryHive hive;
   hive.LoadRegText(kGoodFile);
   const std::string metrics = "Control Panel\\Desktop\\WindowMetrics";
-  EXPECT_EQ(Stored(hive, kHKeyCurrentUser, metrics, "applieddpi"),
-            (StoredValue{kRegDword, {0x78, 0, 0, 0}}));
+  EXPECT_EQ(Stored(hive, kHKeyCurrentUser, metrics, "applieddpi"), (StoredValue{kRegDword, {0x78, 0, 0, 0}}));
   EXPECT_EQ(Stored(hive, kHKeyCurrentUser, metrics, ""),
             (StoredValue{kRegSz, Bytes("default \"quoted\" C:\\cards\\")}));
-  EXPECT_EQ(Stored(hive, kHKeyCurrentUser, metrics, "Bin"),
-            (StoredValue{kRegBinary, {0, 1, 0xFE, 0xFF}}));
-  EXPECT_EQ(Stored(hive, kHKeyCurrentUser, metrics, "Path"),
-            (StoredValue{kRegExpandSz, Bytes("%PATH%")}));
+  EXPECT_EQ(Stored(hive, kHKeyCurrentUser, metrics, "Bin"), (StoredValue{kRegBinary, {0, 1, 0xFE, 0xFF}}));
+  EXPECT_EQ(Stored(hive, kHKeyCurrentUser, metrics, "Path"), (StoredValue{kRegExpandSz, Bytes("%PATH%")}));
   EXPECT_EQ(Stored(hive, kHKeyCurrentUser, metrics, "Empty"), (StoredValue{kRegBinary, {}}));
   EXPECT_EQ(Stored(hive, kHKeyLocalMachine, "SOFTWARE\\Classes\\.vvr", ""),
             (StoredValue{kRegSz, Bytes("VeloraReading")}));
@@ -226,8 +213,7 @@ TEST(RegistryHive, LoadsRegeditTextAndSavesItBackUnchanged) {
   copy.LoadRegFile(file);
   std::filesystem::remove(file);
   EXPECT_EQ(copy.SaveRegText(), saved);
-  EXPECT_EQ(Stored(copy, kHKeyUsers, "S-1\\Odd", "long"),
-            (StoredValue{11, std::vector<std::uint8_t>(100, 0xAB)}));
+  EXPECT_EQ(Stored(copy, kHKeyUsers, "S-1\\Odd", "long"), (StoredValue{11, std::vector<std::uint8_t>(100, 0xAB)}));
 }
 
 TEST(RegistryHive, LoadDeletesKeysAndValuesMarkedWithAMinus) {
@@ -261,11 +247,14 @@ TEST(RegistryHive, RefusesFaultyTextAsAWholeAndStaysAsItWas) {
       {"unclosed key line", head + "[HKEY_CURRENT_USER\\A\n", "']'"},
       {"empty key name", head + "[HKEY_CURRENT_USER\\A\\\\B]\n", "empty key name"},
       {"overlong key name", head + "[HKEY_CURRENT_USER\\" + std::string(256, 'k') + "]\n", "255"},
-      {"too deep", head + "[HKEY_CURRENT_USER" + [] {
-         std::string path;
-         for (int i = 0; i < 513; ++i) path += "\\d";
-         return path;
-       }() + "]\n",
+      {"too deep",
+       head + "[HKEY_CURRENT_USER" +
+           [] {
+             std::string path;
+             for (int i = 0; i < 513; ++i) path += "\\d";
+             return path;
+           }() +
+           "]\n",
        "deeply"},
       {"deleting a root", head + "[-HKEY_CURRENT_USER]\n", "root"},
       {"value before any key", "REGEDIT4\n\"v\"=\"x\"\n", "key line"},
@@ -285,15 +274,17 @@ TEST(RegistryHive, RefusesFaultyTextAsAWholeAndStaysAsItWas) {
       {"missing equals", head + "\"v\" \"a\"\n", "'='"},
       {"stray line", head + "v=1\n", "unexpected"},
       {"NUL byte", head + std::string("\"v\"=\"a\0b\"\n", 11), "NUL"},
-      {"oversized value", head + "\"v\"=hex:" + [] {
-         std::string bytes;
-         for (std::size_t i = 0; i <= RegistryHive::kMaxValueBytes; ++i) bytes += "00,";
-         bytes.pop_back();
-         return bytes;
-       }() + "\n",
+      {"oversized value",
+       head + "\"v\"=hex:" +
+           [] {
+             std::string bytes;
+             for (std::size_t i = 0; i <= RegistryHive::kMaxValueBytes; ++i) bytes += "00,";
+             bytes.pop_back();
+             return bytes;
+           }() +
+           "\n",
        "too large"},
-      {"oversized file", std::string("REGEDIT4\n") + std::string(RegistryHive::kMaxTextBytes, ';'),
-       "larger"},
+      {"oversized file", std::string("REGEDIT4\n") + std::string(RegistryHive::kMaxTextBytes, ';'), "larger"},
   };
   RegistryHive hive;
   hive.LoadRegText("REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"kept\"=dword:00000001\n");
@@ -308,8 +299,7 @@ TEST(RegistryHive, RefusesFaultyTextAsAWholeAndStaysAsItWas) {
     }
     EXPECT_EQ(hive.SaveRegText(), before);
   }
-  EXPECT_THROW(hive.LoadRegFile(std::filesystem::temp_directory_path() / "vv_no_such_file.reg"),
-               HiveFormatError);
+  EXPECT_THROW(hive.LoadRegFile(std::filesystem::temp_directory_path() / "vv_no_such_file.reg"), HiveFormatError);
 }
 
 TEST(RegistryHive, FormatErrorsNameTheLine) {

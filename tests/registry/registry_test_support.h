@@ -23,8 +23,8 @@ inline std::vector<std::uint8_t> Bytes(std::string_view text, bool withNul = tru
   return out;
 }
 
-inline std::optional<StoredValue> Stored(RegistryApi& api, std::int32_t root,
-                                         const std::string& path, const std::string& name) {
+inline std::optional<StoredValue> Stored(RegistryApi& api, std::int32_t root, const std::string& path,
+                                         const std::string& name) {
   HKey key = 0;
   if (api.OpenKeyEx(RootKey(root), path.c_str(), 0, kKeyQueryValue, &key) != kSuccess) {
     return std::nullopt;
@@ -51,12 +51,11 @@ inline bool KeyPresent(RegistryApi& api, std::int32_t root, const std::string& p
   return true;
 }
 
-inline long Plant(RegistryApi& api, std::int32_t root, const std::string& path,
-                  const std::string& name, std::uint32_t type,
-                  const std::vector<std::uint8_t>& data) {
+inline long Plant(RegistryApi& api, std::int32_t root, const std::string& path, const std::string& name,
+                  std::uint32_t type, const std::vector<std::uint8_t>& data) {
   HKey key = 0;
-  long rc = api.CreateKeyEx(RootKey(root), path.c_str(), 0, "", kOptionNonVolatile,
-                            kKeyAllAccessBits, nullptr, &key, nullptr);
+  long rc = api.CreateKeyEx(RootKey(root), path.c_str(), 0, "", kOptionNonVolatile, kKeyAllAccessBits, nullptr, &key,
+                            nullptr);
   if (rc != kSuccess) return rc;
   rc = api.SetValueEx(key, name.c_str(), type, data.data(), static_cast<std::uint32_t>(data.size()));
   api.CloseKey(key);

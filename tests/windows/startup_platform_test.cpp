@@ -2,9 +2,9 @@
 // the layout, and the desktop shortcut to the running executable.
 #include <gtest/gtest.h>
 
-#include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <optional>
@@ -32,13 +32,11 @@ struct Stored {
 class AppliedDpiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kMetrics, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                              &metrics_, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kMetrics, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &metrics_, nullptr),
               ERROR_SUCCESS);
     DWORD size = 0;
     Stored old;
-    if (RegQueryValueExA(metrics_, "AppliedDPI", nullptr, &old.type, nullptr, &size) ==
-        ERROR_SUCCESS) {
+    if (RegQueryValueExA(metrics_, "AppliedDPI", nullptr, &old.type, nullptr, &size) == ERROR_SUCCESS) {
       old.data.resize(size);
       RegQueryValueExA(metrics_, "AppliedDPI", nullptr, &old.type, old.data.data(), &size);
       saved_ = old;
@@ -59,8 +57,7 @@ class AppliedDpiTest : public ::testing::Test {
   }
 
   void Plant(DWORD type, const std::vector<BYTE>& data) {
-    ASSERT_EQ(RegSetValueExA(metrics_, "AppliedDPI", 0, type, data.data(),
-                             static_cast<DWORD>(data.size())),
+    ASSERT_EQ(RegSetValueExA(metrics_, "AppliedDPI", 0, type, data.data(), static_cast<DWORD>(data.size())),
               ERROR_SUCCESS);
   }
 
@@ -82,25 +79,19 @@ TEST_F(AppliedDpiTest, ChoosesTheLayoutFromTheRegistryValue) {
     LayoutMode mode;
   };
   const std::vector<Case> cases = {
-      {"96 DPI", std::pair{DWORD{REG_DWORD}, std::vector<BYTE>{96, 0, 0, 0}},
-       AppliedDpi::Kind::Number, LayoutMode::Standard},
-      {"120 DPI", std::pair{DWORD{REG_DWORD}, std::vector<BYTE>{120, 0, 0, 0}},
-       AppliedDpi::Kind::Number, LayoutMode::Large},
+      {"96 DPI", std::pair{DWORD{REG_DWORD}, std::vector<BYTE>{96, 0, 0, 0}}, AppliedDpi::Kind::Number,
+       LayoutMode::Standard},
+      {"120 DPI", std::pair{DWORD{REG_DWORD}, std::vector<BYTE>{120, 0, 0, 0}}, AppliedDpi::Kind::Number,
+       LayoutMode::Large},
       {"missing", std::nullopt, AppliedDpi::Kind::Missing, LayoutMode::Large},
-      {"96 as text", std::pair{DWORD{REG_SZ}, Text(" 96 ")}, AppliedDpi::Kind::Number,
+      {"96 as text", std::pair{DWORD{REG_SZ}, Text(" 96 ")}, AppliedDpi::Kind::Number, LayoutMode::Standard},
+      {"96 as hex text", std::pair{DWORD{REG_SZ}, Text("&H60")}, AppliedDpi::Kind::Number, LayoutMode::Standard},
+      {"96.5 as text", std::pair{DWORD{REG_SZ}, Text("96.5")}, AppliedDpi::Kind::Number, LayoutMode::Large},
+      {"144 as text", std::pair{DWORD{REG_SZ}, Text("1.44E2")}, AppliedDpi::Kind::Number, LayoutMode::Large},
+      {"words", std::pair{DWORD{REG_SZ}, Text("ninety-six")}, AppliedDpi::Kind::NotComparable, LayoutMode::Standard},
+      {"empty text", std::pair{DWORD{REG_SZ}, Text("")}, AppliedDpi::Kind::NotComparable, LayoutMode::Standard},
+      {"bytes", std::pair{DWORD{REG_BINARY}, std::vector<BYTE>{96}}, AppliedDpi::Kind::NotComparable,
        LayoutMode::Standard},
-      {"96 as hex text", std::pair{DWORD{REG_SZ}, Text("&H60")}, AppliedDpi::Kind::Number,
-       LayoutMode::Standard},
-      {"96.5 as text", std::pair{DWORD{REG_SZ}, Text("96.5")}, AppliedDpi::Kind::Number,
-       LayoutMode::Large},
-      {"144 as text", std::pair{DWORD{REG_SZ}, Text("1.44E2")}, AppliedDpi::Kind::Number,
-       LayoutMode::Large},
-      {"words", std::pair{DWORD{REG_SZ}, Text("ninety-six")}, AppliedDpi::Kind::NotComparable,
-       LayoutMode::Standard},
-      {"empty text", std::pair{DWORD{REG_SZ}, Text("")}, AppliedDpi::Kind::NotComparable,
-       LayoutMode::Standard},
-      {"bytes", std::pair{DWORD{REG_BINARY}, std::vector<BYTE>{96}},
-       AppliedDpi::Kind::NotComparable, LayoutMode::Standard},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -117,9 +108,9 @@ TEST_F(AppliedDpiTest, ChoosesTheLayoutFromTheRegistryValue) {
     const auto& shared = registry::cRegistry::Shared();
     EXPECT_EQ(shared.ValueKey, "AppliedDPI");
     DWORD size = 0;
-    EXPECT_EQ(RegQueryValueExA(reinterpret_cast<HKEY>(shared.KeyHandle), "AppliedDPI", nullptr,
-                               nullptr, nullptr, &size),
-              c.value ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(
+        RegQueryValueExA(reinterpret_cast<HKEY>(shared.KeyHandle), "AppliedDPI", nullptr, nullptr, nullptr, &size),
+        c.value ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
   }
 }
 
@@ -209,8 +200,7 @@ TEST_F(DesktopShortcutTest, WritesALinkToTheRunningExecutableWhereTheFolderExist
   ASSERT_TRUE(Exists(platform::WindowsDesktopShortcut::kLinkPath));
   const auto target = LinkTarget(platform::WindowsDesktopShortcut::kLinkPath);
   ASSERT_TRUE(target.has_value());
-  EXPECT_EQ(lstrcmpiA(target->c_str(), RunningExecutable().c_str()), 0)
-      << *target << " vs " << RunningExecutable();
+  EXPECT_EQ(lstrcmpiA(target->c_str(), RunningExecutable().c_str()), 0) << *target << " vs " << RunningExecutable();
 
   // Every start writes it again over the old one.
   shortcut.Write();

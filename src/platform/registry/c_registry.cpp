@@ -89,8 +89,8 @@ void cRegistry::OpenInto(HKey root, std::uint32_t access, bool create, long* res
   if (s.KeyHandle != 0) api.CloseKey(s.KeyHandle);
   s.KeyHandle = 0;
   if (create) {
-    *result = api.CreateKeyEx(root, s.SectionKey.c_str(), 0, "", kOptionNonVolatile, access,
-                              nullptr, &s.KeyHandle, nullptr);
+    *result =
+        api.CreateKeyEx(root, s.SectionKey.c_str(), 0, "", kOptionNonVolatile, access, nullptr, &s.KeyHandle, nullptr);
   } else {
     *result = api.OpenKeyEx(root, s.SectionKey.c_str(), 0, access, &s.KeyHandle);
   }
@@ -149,9 +149,8 @@ Variant cRegistry::Value() const {
 void cRegistry::Value(const Variant& vValue) {
   auto& s = Shared();
   auto& api = CurrentRegistryApi();
-  const std::string description = "Failed to set registry value Key: '" + Decimal(s.ClassKey) +
-                                  "',Section: '" + s.SectionKey + "',Key: '" + s.ValueKey +
-                                  "' to value: '" + VariantText(vValue) + "'";
+  const std::string description = "Failed to set registry value Key: '" + Decimal(s.ClassKey) + "',Section: '" +
+                                  s.SectionKey + "',Key: '" + s.ValueKey + "' to value: '" + VariantText(vValue) + "'";
   long rc = 0;
   OpenInto(RootKey(s.ClassKey), kKeyAllAccessBits, true, &rc);
   if (rc != kSuccess) {
@@ -164,8 +163,7 @@ void cRegistry::Value(const Variant& vValue) {
     case static_cast<std::int32_t>(kRegExpandSz): {
       const std::string text = VariantText(vValue);
       const auto type = HoldsEnvironmentReference(text) ? kRegExpandSz : kRegSz;
-      rc = api.SetValueEx(s.KeyHandle, s.ValueKey.c_str(), type,
-                          reinterpret_cast<const std::uint8_t*>(text.c_str()),
+      rc = api.SetValueEx(s.KeyHandle, s.ValueKey.c_str(), type, reinterpret_cast<const std::uint8_t*>(text.c_str()),
                           static_cast<std::uint32_t>(text.size() + 1));
       break;
     }
@@ -193,8 +191,7 @@ void cRegistry::Value(const Variant& vValue) {
         break;
       }
       const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
-                                     static_cast<std::uint8_t>(n >> 16),
-                                     static_cast<std::uint8_t>(n >> 24)};
+                                     static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
       rc = api.SetValueEx(s.KeyHandle, s.ValueKey.c_str(), kRegDword, bytes, 4);
       break;
     }
@@ -233,8 +230,7 @@ bool cRegistry::DeleteKey() {
   auto& s = Shared();
   if (CurrentRegistryApi().DeleteKey(RootKey(s.ClassKey), s.SectionKey.c_str()) != kSuccess) {
     throw RegistryError(kErrRegistry, Source(),
-                        "Failed to delete registry Key: '" + Decimal(s.ClassKey) +
-                            "',Section: '" + s.SectionKey);
+                        "Failed to delete registry Key: '" + Decimal(s.ClassKey) + "',Section: '" + s.SectionKey);
   }
   return true;
 }
@@ -245,14 +241,14 @@ bool cRegistry::DeleteValue() {
   long rc = 0;
   OpenInto(RootKey(s.ClassKey), kKeyAllAccessBits, false, &rc);
   if (rc != kSuccess) {
-    throw RegistryError(kErrRegistry, Source(),
-                        "Failed to open key '" + Decimal(s.ClassKey) + "',Section: '" +
-                            s.SectionKey + "' for delete access");
+    throw RegistryError(
+        kErrRegistry, Source(),
+        "Failed to open key '" + Decimal(s.ClassKey) + "',Section: '" + s.SectionKey + "' for delete access");
   }
   if (CurrentRegistryApi().DeleteValue(s.KeyHandle, s.ValueKey.c_str()) != kSuccess) {
     throw RegistryError(kErrRegistry, Source(),
-                        "Failed to delete registry Key: '" + Decimal(s.ClassKey) +
-                            "',Section: '" + s.SectionKey + "',Key: '" + s.ValueKey);
+                        "Failed to delete registry Key: '" + Decimal(s.ClassKey) + "',Section: '" + s.SectionKey +
+                            "',Key: '" + s.ValueKey);
   }
   return true;
 }
@@ -325,13 +321,11 @@ void cRegistry::WriteClassValue(const std::string& sValue) {
 }
 
 void cRegistry::CreateEXEAssociation(const std::string& sExePath, const std::string& sClassName,
-                                     const std::string& sClassDescription,
-                                     const std::string& sAssociation,
+                                     const std::string& sClassDescription, const std::string& sAssociation,
                                      const std::string& sOpenMenuText, bool bSupportPrint,
                                      const std::string& sPrintMenuText, bool bSupportNew,
                                      const std::string& sNewMenuText, bool bSupportInstall,
-                                     const std::string& sInstallMenuText,
-                                     std::int32_t lDefaultIconIndex) {
+                                     const std::string& sInstallMenuText, std::int32_t lDefaultIconIndex) {
   const std::string q = "\"";
   std::string exe = TrimSpaces(sExePath);
   if (exe.empty() || exe.front() != '"') exe = q + exe;
@@ -368,13 +362,11 @@ void cRegistry::CreateEXEAssociation(const std::string& sExePath, const std::str
   if (lDefaultIconIndex >= 0) write(k + "\\DefaultIcon", exe + "," + Decimal(lDefaultIconIndex));
 }
 
-void cRegistry::CreateAdditionalEXEAssociations(const std::string& sClassName,
-                                                const std::vector<Variant>& vItems) {
+void cRegistry::CreateAdditionalEXEAssociations(const std::string& sClassName, const std::vector<Variant>& vItems) {
   if (vItems.size() % 3 != 0) {
-    throw RegistryError(
-        kErrAssociationItems, Source(),
-        "Invalid parameter list passed to CreateAdditionalEXEAssociations - expected "
-        "Name/Text/Command");
+    throw RegistryError(kErrAssociationItems, Source(),
+                        "Invalid parameter list passed to CreateAdditionalEXEAssociations - expected "
+                        "Name/Text/Command");
   }
   auto& s = Shared();
   s.SectionKey = sClassName;

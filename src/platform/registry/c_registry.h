@@ -13,8 +13,7 @@ namespace registry {
 // The kinds of value the registry class takes and gives: nothing (empty), 16- and 32-bit
 // integers, text, byte arrays, and the double and boolean a caller may hand to a write.
 using ByteArray = std::vector<std::uint8_t>;
-using Variant = std::variant<std::monostate, std::int16_t, std::int32_t, std::string, ByteArray,
-                             double, bool>;
+using Variant = std::variant<std::monostate, std::int16_t, std::int32_t, std::string, ByteArray, double, bool>;
 
 // A variant as text, as it appears in error descriptions and in text writes: empty as "",
 // numbers in decimal, booleans as True/False, byte arrays as their bytes in hex separated by
@@ -101,11 +100,9 @@ class cRegistry {
                             const std::string& sOpenMenuText = "", bool bSupportPrint = false,
                             const std::string& sPrintMenuText = "", bool bSupportNew = false,
                             const std::string& sNewMenuText = "", bool bSupportInstall = false,
-                            const std::string& sInstallMenuText = "",
-                            std::int32_t lDefaultIconIndex = -1);
+                            const std::string& sInstallMenuText = "", std::int32_t lDefaultIconIndex = -1);
   // vItems: triples of name, menu text and command.
-  void CreateAdditionalEXEAssociations(const std::string& sClassName,
-                                       const std::vector<Variant>& vItems);
+  void CreateAdditionalEXEAssociations(const std::string& sClassName, const std::vector<Variant>& vItems);
 
  private:
   void WriteClassValue(const std::string& sValue);

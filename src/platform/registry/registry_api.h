@@ -11,9 +11,7 @@ namespace registry {
 // (HKEY_CLASSES_ROOT is the 32-bit 0x80000000 widened with its sign, as Windows does).
 using HKey = std::uintptr_t;
 
-constexpr HKey RootKey(std::int32_t classKey) {
-  return static_cast<HKey>(static_cast<std::intptr_t>(classKey));
-}
+constexpr HKey RootKey(std::int32_t classKey) { return static_cast<HKey>(static_cast<std::intptr_t>(classKey)); }
 
 constexpr std::int32_t kHKeyClassesRoot = static_cast<std::int32_t>(0x80000000u);
 constexpr std::int32_t kHKeyCurrentUser = static_cast<std::int32_t>(0x80000001u);
@@ -67,18 +65,17 @@ class RegistryApi {
   virtual ~RegistryApi() = default;
 
   // RegOpenKeyExA. On failure *result is 0.
-  virtual long OpenKeyEx(HKey key, const char* subKey, std::uint32_t options, std::uint32_t access,
-                         HKey* result) = 0;
+  virtual long OpenKeyEx(HKey key, const char* subKey, std::uint32_t options, std::uint32_t access, HKey* result) = 0;
   // RegCreateKeyExA: opens the key or creates it with its missing parents. On failure *result
   // is 0. disposition may be null.
-  virtual long CreateKeyEx(HKey key, const char* subKey, std::uint32_t reserved,
-                           const char* className, std::uint32_t options, std::uint32_t access,
-                           const void* security, HKey* result, std::uint32_t* disposition) = 0;
+  virtual long CreateKeyEx(HKey key, const char* subKey, std::uint32_t reserved, const char* className,
+                           std::uint32_t options, std::uint32_t access, const void* security, HKey* result,
+                           std::uint32_t* disposition) = 0;
   // RegQueryValueExA: with data null gives type and size; 234 when *size is too small.
-  virtual long QueryValueEx(HKey key, const char* valueName, std::uint32_t* type,
-                            std::uint8_t* data, std::uint32_t* size) = 0;
-  virtual long SetValueEx(HKey key, const char* valueName, std::uint32_t type,
-                          const std::uint8_t* data, std::uint32_t size) = 0;
+  virtual long QueryValueEx(HKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
+                            std::uint32_t* size) = 0;
+  virtual long SetValueEx(HKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
+                          std::uint32_t size) = 0;
   virtual long DeleteKey(HKey key, const char* subKey) = 0;
   virtual long DeleteValue(HKey key, const char* valueName) = 0;
   // RegEnumKeyA: size is the buffer's size in characters, NUL included.
@@ -90,8 +87,7 @@ class RegistryApi {
   virtual long CloseKey(HKey key) = 0;
   // ExpandEnvironmentStringsA: the size needed, NUL included (0 on failure); writes the
   // result only when it fits in size characters.
-  virtual std::uint32_t ExpandEnvironment(const char* source, char* destination,
-                                          std::uint32_t size) = 0;
+  virtual std::uint32_t ExpandEnvironment(const char* source, char* destination, std::uint32_t size) = 0;
 };
 
 // The implementation the registry class and the start-up code use: the Win32 functions on

@@ -84,23 +84,27 @@ long SplitPath(const char* path, std::vector<std::string>* parts) {
   return kSuccess;
 }
 
-constexpr std::int32_t kRootOrder[] = {kHKeyLocalMachine, kHKeyCurrentUser, kHKeyUsers,
-                                       kHKeyCurrentConfig};
+constexpr std::int32_t kRootOrder[] = {kHKeyLocalMachine, kHKeyCurrentUser, kHKeyUsers, kHKeyCurrentConfig};
 
 std::string_view RootName(std::int32_t root) {
   switch (root) {
-    case kHKeyClassesRoot: return "HKEY_CLASSES_ROOT";
-    case kHKeyCurrentUser: return "HKEY_CURRENT_USER";
-    case kHKeyLocalMachine: return "HKEY_LOCAL_MACHINE";
-    case kHKeyUsers: return "HKEY_USERS";
-    case kHKeyCurrentConfig: return "HKEY_CURRENT_CONFIG";
-    default: return {};
+    case kHKeyClassesRoot:
+      return "HKEY_CLASSES_ROOT";
+    case kHKeyCurrentUser:
+      return "HKEY_CURRENT_USER";
+    case kHKeyLocalMachine:
+      return "HKEY_LOCAL_MACHINE";
+    case kHKeyUsers:
+      return "HKEY_USERS";
+    case kHKeyCurrentConfig:
+      return "HKEY_CURRENT_CONFIG";
+    default:
+      return {};
   }
 }
 
 std::optional<std::int32_t> RootFromName(std::string_view name) {
-  for (std::int32_t root :
-       {kHKeyClassesRoot, kHKeyCurrentUser, kHKeyLocalMachine, kHKeyUsers, kHKeyCurrentConfig}) {
+  for (std::int32_t root : {kHKeyClassesRoot, kHKeyCurrentUser, kHKeyLocalMachine, kHKeyUsers, kHKeyCurrentConfig}) {
     if (SameName(RootName(root), name)) return root;
   }
   return std::nullopt;
@@ -109,8 +113,7 @@ std::optional<std::int32_t> RootFromName(std::string_view name) {
 }  // namespace
 
 HiveFormatError::HiveFormatError(std::size_t line, const std::string& message)
-    : std::runtime_error(line == 0 ? message : "line " + std::to_string(line) + ": " + message),
-      line_(line) {}
+    : std::runtime_error(line == 0 ? message : "line " + std::to_string(line) + ": " + message), line_(line) {}
 
 RegistryHive::RegistryHive() {
   for (std::int32_t root : kRootOrder) roots_.emplace_back(root, std::make_shared<Key>());
@@ -152,8 +155,7 @@ HKey RegistryHive::NewHandle(std::shared_ptr<Key> key, std::uint32_t access) {
   return handle;
 }
 
-long RegistryHive::OpenKeyEx(HKey key, const char* subKey, std::uint32_t, std::uint32_t access,
-                             HKey* result) {
+long RegistryHive::OpenKeyEx(HKey key, const char* subKey, std::uint32_t, std::uint32_t access, HKey* result) {
   if (result == nullptr) return kInvalidParameter;
   *result = 0;
   std::shared_ptr<Key> node;
@@ -168,9 +170,8 @@ long RegistryHive::OpenKeyEx(HKey key, const char* subKey, std::uint32_t, std::u
   return kSuccess;
 }
 
-long RegistryHive::CreateKeyEx(HKey key, const char* subKey, std::uint32_t, const char*,
-                               std::uint32_t, std::uint32_t access, const void*, HKey* result,
-                               std::uint32_t* disposition) {
+long RegistryHive::CreateKeyEx(HKey key, const char* subKey, std::uint32_t, const char*, std::uint32_t,
+                               std::uint32_t access, const void*, HKey* result, std::uint32_t* disposition) {
   if (result == nullptr) return kInvalidParameter;
   *result = 0;
   std::shared_ptr<Key> node;
@@ -196,8 +197,8 @@ long RegistryHive::CreateKeyEx(HKey key, const char* subKey, std::uint32_t, cons
   return kSuccess;
 }
 
-long RegistryHive::QueryValueEx(HKey key, const char* valueName, std::uint32_t* type,
-                                std::uint8_t* data, std::uint32_t* size) {
+long RegistryHive::QueryValueEx(HKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
+                                std::uint32_t* size) {
   std::shared_ptr<Key> node;
   if (long rc = Resolve(key, kKeyQueryValue, &node); rc != kSuccess) return rc;
   if (data != nullptr && size == nullptr) return kInvalidParameter;
@@ -219,8 +220,8 @@ long RegistryHive::QueryValueEx(HKey key, const char* valueName, std::uint32_t* 
   return kSuccess;
 }
 
-long RegistryHive::SetValueEx(HKey key, const char* valueName, std::uint32_t type,
-                              const std::uint8_t* data, std::uint32_t size) {
+long RegistryHive::SetValueEx(HKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
+                              std::uint32_t size) {
   std::shared_ptr<Key> node;
   if (long rc = Resolve(key, kKeySetValue, &node); rc != kSuccess) return rc;
   if (data == nullptr && size != 0) return kInvalidParameter;
@@ -247,8 +248,8 @@ long RegistryHive::DeleteKey(HKey key, const char* subKey) {
     if (!parent) return kFileNotFound;
   }
   auto& subs = parent->subkeys;
-  const auto it = std::find_if(subs.begin(), subs.end(),
-                               [&](const auto& sub) { return SameName(sub->name, parts.back()); });
+  const auto it =
+      std::find_if(subs.begin(), subs.end(), [&](const auto& sub) { return SameName(sub->name, parts.back()); });
   if (it == subs.end()) return kFileNotFound;
   if (!(*it)->subkeys.empty()) return kAccessDenied;
   (*it)->deleted = true;
@@ -261,8 +262,8 @@ long RegistryHive::DeleteValue(HKey key, const char* valueName) {
   if (long rc = Resolve(key, kKeySetValue, &node); rc != kSuccess) return rc;
   const std::string_view name = valueName ? valueName : "";
   auto& values = node->values;
-  const auto it = std::find_if(values.begin(), values.end(),
-                               [&](const auto& value) { return SameName(value.name, name); });
+  const auto it =
+      std::find_if(values.begin(), values.end(), [&](const auto& value) { return SameName(value.name, name); });
   if (it == values.end()) return kFileNotFound;
   values.erase(it);
   return kSuccess;
@@ -286,15 +287,12 @@ long RegistryHive::QueryInfoKey(HKey key, KeyInfo* info) {
   *info = KeyInfo{};
   info->subKeyCount = static_cast<std::uint32_t>(node->subkeys.size());
   for (const auto& sub : node->subkeys) {
-    info->maxSubKeyLength =
-        std::max(info->maxSubKeyLength, static_cast<std::uint32_t>(sub->name.size()));
+    info->maxSubKeyLength = std::max(info->maxSubKeyLength, static_cast<std::uint32_t>(sub->name.size()));
   }
   info->valueCount = static_cast<std::uint32_t>(node->values.size());
   for (const auto& value : node->values) {
-    info->maxValueNameLength =
-        std::max(info->maxValueNameLength, static_cast<std::uint32_t>(value.name.size()));
-    info->maxValueDataLength =
-        std::max(info->maxValueDataLength, static_cast<std::uint32_t>(value.data.size()));
+    info->maxValueNameLength = std::max(info->maxValueNameLength, static_cast<std::uint32_t>(value.name.size()));
+    info->maxValueDataLength = std::max(info->maxValueDataLength, static_cast<std::uint32_t>(value.data.size()));
   }
   return kSuccess;
 }
@@ -321,8 +319,7 @@ long RegistryHive::CloseKey(HKey key) {
   return handles_.erase(key) == 1 ? kSuccess : kInvalidHandle;
 }
 
-std::uint32_t RegistryHive::ExpandEnvironment(const char* source, char* destination,
-                                              std::uint32_t size) {
+std::uint32_t RegistryHive::ExpandEnvironment(const char* source, char* destination, std::uint32_t size) {
   if (source == nullptr) return 0;
   std::string out;
   std::string_view rest(source);
@@ -374,8 +371,7 @@ class RegTextReader {
 
   std::vector<Change> Read() {
     if (text_.size() > RegistryHive::kMaxTextBytes) {
-      throw HiveFormatError(0, "the file is larger than " +
-                                   std::to_string(RegistryHive::kMaxTextBytes) + " bytes");
+      throw HiveFormatError(0, "the file is larger than " + std::to_string(RegistryHive::kMaxTextBytes) + " bytes");
     }
     if (text_.find('\0') != std::string_view::npos) {
       throw HiveFormatError(0, "the file holds NUL bytes: it is not REGEDIT4 text");
@@ -427,9 +423,7 @@ class RegTextReader {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& message) const {
-    throw HiveFormatError(lineNumber_, message);
-  }
+  [[noreturn]] void Fail(const std::string& message) const { throw HiveFormatError(lineNumber_, message); }
 
   bool NextLine(std::string_view* line) {
     if (pos_ >= text_.size()) return false;
@@ -451,8 +445,7 @@ class RegTextReader {
   }
 
   static bool HasControl(std::string_view s) {
-    return std::any_of(s.begin(), s.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
   }
 
   void ParseKeyPath(std::string_view name, Change* change) const {
@@ -621,8 +614,7 @@ std::string Quote(std::string_view s) {
 }
 
 bool Writable(std::string_view s) {
-  return std::none_of(s.begin(), s.end(),
-                      [](char c) { return c == '\0' || c == '\r' || c == '\n'; });
+  return std::none_of(s.begin(), s.end(), [](char c) { return c == '\0' || c == '\r' || c == '\n'; });
 }
 
 void WriteValue(std::ostringstream& out, const Key::Value& value) {
@@ -635,9 +627,7 @@ void WriteValue(std::ostringstream& out, const Key::Value& value) {
   const auto& data = value.data;
   if (value.type == kRegSz && !data.empty() && data.back() == 0 &&
       Writable(std::string_view(reinterpret_cast<const char*>(data.data()), data.size() - 1))) {
-    out << line << Quote(std::string_view(reinterpret_cast<const char*>(data.data()),
-                                          data.size() - 1))
-        << "\r\n";
+    out << line << Quote(std::string_view(reinterpret_cast<const char*>(data.data()), data.size() - 1)) << "\r\n";
     return;
   }
   if (value.type == kRegDword && data.size() == 4) {
@@ -706,9 +696,8 @@ void RegistryHive::LoadRegText(std::string_view text) {
         }
         if (!parent) break;
         auto& subs = parent->subkeys;
-        const auto it = std::find_if(subs.begin(), subs.end(), [&](const auto& sub) {
-          return SameName(sub->name, change.path.back());
-        });
+        const auto it = std::find_if(subs.begin(), subs.end(),
+                                     [&](const auto& sub) { return SameName(sub->name, change.path.back()); });
         if (it != subs.end()) {
           MarkDeleted(**it);
           subs.erase(it);

@@ -48,11 +48,9 @@ class RegistryHive : public RegistryApi {
   RegistryHive(const RegistryHive&) = delete;
   RegistryHive& operator=(const RegistryHive&) = delete;
 
-  long OpenKeyEx(HKey key, const char* subKey, std::uint32_t options, std::uint32_t access,
-                 HKey* result) override;
-  long CreateKeyEx(HKey key, const char* subKey, std::uint32_t reserved, const char* className,
-                   std::uint32_t options, std::uint32_t access, const void* security,
-                   HKey* result, std::uint32_t* disposition) override;
+  long OpenKeyEx(HKey key, const char* subKey, std::uint32_t options, std::uint32_t access, HKey* result) override;
+  long CreateKeyEx(HKey key, const char* subKey, std::uint32_t reserved, const char* className, std::uint32_t options,
+                   std::uint32_t access, const void* security, HKey* result, std::uint32_t* disposition) override;
   long QueryValueEx(HKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
                     std::uint32_t* size) override;
   long SetValueEx(HKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
@@ -64,8 +62,7 @@ class RegistryHive : public RegistryApi {
   long EnumValue(HKey key, std::uint32_t index, char* name, std::uint32_t* size) override;
   long CloseKey(HKey key) override;
   // %NAME% is replaced by the environment variable NAME; unknown names stay as written.
-  std::uint32_t ExpandEnvironment(const char* source, char* destination,
-                                  std::uint32_t size) override;
+  std::uint32_t ExpandEnvironment(const char* source, char* destination, std::uint32_t size) override;
 
   // Applies a REGEDIT4 text: key sections create keys, "[-...]" deletes a key with its
   // subkeys, value lines set values and "name"=- deletes one. The whole text is checked

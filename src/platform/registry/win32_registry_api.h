@@ -7,11 +7,9 @@ namespace registry {
 // The registry functions of Windows itself (the ANSI ones).
 class Win32RegistryApi : public RegistryApi {
  public:
-  long OpenKeyEx(HKey key, const char* subKey, std::uint32_t options, std::uint32_t access,
-                 HKey* result) override;
-  long CreateKeyEx(HKey key, const char* subKey, std::uint32_t reserved, const char* className,
-                   std::uint32_t options, std::uint32_t access, const void* security,
-                   HKey* result, std::uint32_t* disposition) override;
+  long OpenKeyEx(HKey key, const char* subKey, std::uint32_t options, std::uint32_t access, HKey* result) override;
+  long CreateKeyEx(HKey key, const char* subKey, std::uint32_t reserved, const char* className, std::uint32_t options,
+                   std::uint32_t access, const void* security, HKey* result, std::uint32_t* disposition) override;
   long QueryValueEx(HKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
                     std::uint32_t* size) override;
   long SetValueEx(HKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
@@ -22,8 +20,7 @@ class Win32RegistryApi : public RegistryApi {
   long QueryInfoKey(HKey key, KeyInfo* info) override;
   long EnumValue(HKey key, std::uint32_t index, char* name, std::uint32_t* size) override;
   long CloseKey(HKey key) override;
-  std::uint32_t ExpandEnvironment(const char* source, char* destination,
-                                  std::uint32_t size) override;
+  std::uint32_t ExpandEnvironment(const char* source, char* destination, std::uint32_t size) override;
 };
 
 }  // namespace registry

@@ -16,8 +16,7 @@ std::optional<double> LooseNumber(std::string text) {
   if (first == std::string::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
 
-  if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h' || text[1] == 'O' ||
-                                            text[1] == 'o')) {
+  if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h' || text[1] == 'O' || text[1] == 'o')) {
     const int base = (text[1] == 'H' || text[1] == 'h') ? 16 : 8;
     if (text.size() > 2 + 16) return std::nullopt;
     long long n = 0;
@@ -74,9 +73,7 @@ AppliedDpi AppliedDpiFromValue(const registry::Variant& value) {
     AppliedDpi operator()(std::monostate) const { return AppliedDpi::Missing(); }
     AppliedDpi operator()(std::int16_t n) const { return AppliedDpi::Number(n); }
     AppliedDpi operator()(std::int32_t n) const { return AppliedDpi::Number(n); }
-    AppliedDpi operator()(double d) const {
-      return std::isfinite(d) ? FromDouble(d) : AppliedDpi::NotComparable();
-    }
+    AppliedDpi operator()(double d) const { return std::isfinite(d) ? FromDouble(d) : AppliedDpi::NotComparable(); }
     AppliedDpi operator()(bool b) const { return AppliedDpi::Number(b ? -1 : 0); }
     AppliedDpi operator()(const std::string& text) const {
       const auto number = LooseNumber(text);
@@ -93,9 +90,8 @@ AppliedDpi RegistryDisplaySettings::ReadAppliedDpi() {
   // A key left from an earlier read would otherwise be lost open.
   if (shared.KeyHandle != 0) api.CloseKey(shared.KeyHandle);
   shared.KeyHandle = 0;
-  api.OpenKeyEx(registry::RootKey(registry::kHKeyCurrentUser),
-                "Control Panel\\Desktop\\WindowMetrics", 0, registry::kKeyQueryValue,
-                &shared.KeyHandle);
+  api.OpenKeyEx(registry::RootKey(registry::kHKeyCurrentUser), "Control Panel\\Desktop\\WindowMetrics", 0,
+                registry::kKeyQueryValue, &shared.KeyHandle);
   shared.ValueKey = "AppliedDPI";
   // When the key did not open, KeyHandle is null and the read gives Default.
   return AppliedDpiFromValue(registry_.Value());

@@ -1,16 +1,15 @@
 #include "platform/windows/windows_desktop_shortcut.h"
 
-#include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <string>
 #include <utility>
 
 namespace platform {
 
-WindowsDesktopShortcut::WindowsDesktopShortcut(std::string linkPath)
-    : linkPath_(std::move(linkPath)) {}
+WindowsDesktopShortcut::WindowsDesktopShortcut(std::string linkPath) : linkPath_(std::move(linkPath)) {}
 
 void WindowsDesktopShortcut::Write() {
   try {

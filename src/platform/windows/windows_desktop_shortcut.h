@@ -11,8 +11,7 @@ namespace platform {
 // other step fails, nothing is written and nothing is reported.
 class WindowsDesktopShortcut : public DesktopShortcut {
  public:
-  static constexpr const char* kLinkPath =
-      "C:\\Documents and Settings\\All Users\\Desktop\\Velora's Vudove.lnk";
+  static constexpr const char* kLinkPath = "C:\\Documents and Settings\\All Users\\Desktop\\Velora's Vudove.lnk";
 
   explicit WindowsDesktopShortcut(std::string linkPath = kLinkPath);
   void Write() override;
