@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -444,6 +445,55 @@ TEST_F(RegistryClassTest, EnumerationsListSubkeysAndValueNames) {
     EXPECT_EQ(names.size(), below == std::string("list\\a1") ? 1u : 0u);
     EXPECT_EQ(count, static_cast<std::int32_t>(names.size()));
   }
+}
+
+// Passes every call to the registry underneath, except that listing fails unexpectedly.
+class FailingListings : public RegistryApi {
+ public:
+  explicit FailingListings(RegistryApi& real) : real_(real) {}
+  long OpenKeyEx(HKey k, const char* s, std::uint32_t o, std::uint32_t a, HKey* r) override {
+    return real_.OpenKeyEx(k, s, o, a, r);
+  }
+  long CreateKeyEx(HKey k, const char* s, std::uint32_t r, const char* c, std::uint32_t o, std::uint32_t a,
+                   const void* sec, HKey* out, std::uint32_t* d) override {
+    return real_.CreateKeyEx(k, s, r, c, o, a, sec, out, d);
+  }
+  long QueryValueEx(HKey k, const char* n, std::uint32_t* t, std::uint8_t* d, std::uint32_t* s) override {
+    return real_.QueryValueEx(k, n, t, d, s);
+  }
+  long SetValueEx(HKey k, const char* n, std::uint32_t t, const std::uint8_t* d, std::uint32_t s) override {
+    return real_.SetValueEx(k, n, t, d, s);
+  }
+  long DeleteKey(HKey k, const char* s) override { return real_.DeleteKey(k, s); }
+  long DeleteValue(HKey k, const char* n) override { return real_.DeleteValue(k, n); }
+  long EnumKey(HKey, std::uint32_t, char*, std::uint32_t) override { throw std::runtime_error("subkeys lost"); }
+  long QueryInfoKey(HKey k, KeyInfo* i) override { return real_.QueryInfoKey(k, i); }
+  long EnumValue(HKey, std::uint32_t, char*, std::uint32_t*) override { throw std::runtime_error("values lost"); }
+  long CloseKey(HKey k) override { return real_.CloseKey(k); }
+  std::uint32_t ExpandEnvironment(const char* s, char* d, std::uint32_t n) override {
+    return real_.ExpandEnvironment(s, d, n);
+  }
+
+ private:
+  RegistryApi& real_;
+};
+
+TEST_F(RegistryClassTest, UnexpectedFailuresWhileListingRaiseTheirOwnDescription) {
+  ASSERT_EQ(Plant(api(), kHKeyCurrentUser, kTestKey + "\\sub", "v", kRegSz, Bytes("x")), kSuccess);
+  RegistryApi& real = api();
+  FailingListings failing(real);
+  SetRegistryApi(&failing);
+  std::vector<std::string> names;
+  std::int32_t count = 0;
+  Target();
+  ExpectError([&] { reg.EnumerateSections(names, count); }, kErrEnumerateSections, "subkeys lost");
+  EXPECT_EQ(reg.KeyHandle(), 0u);
+  ExpectError([&] { reg.EnumerateValues(names, count); }, kErrEnumerateValues, "values lost");
+  EXPECT_EQ(reg.KeyHandle(), 0u);
+  SetRegistryApi(&real);
+#ifndef _WIN32
+  EXPECT_EQ(hive_->OpenHandleCount(), 0u) << "the keys opened for listing were closed";
+#endif
 }
 
 // The default value of every key of a class registration, under both roots.
