@@ -125,7 +125,7 @@ TEST(RegistryHive, EnumerationFollowsCreationOrderAndEndsWith259) {
   hive.CloseKey(key);
 }
 
-TEST(RegistryHive, HandlesCarryTheirAccessAndOutliveNoDeletion) {
+TEST(RegistryHive, HandlesCarryTheirAccessAndLoseADeletedKey) {
   RegistryHive hive;
   hive.CloseKey(Create(hive, kHKeyCurrentUser, "A\\B"));
   HKey query = 0;
