@@ -4,30 +4,41 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/linux/desktop_shortcut.h"
-#include "platform/linux/executable_location.h"
 #include "platform/system_random.h"
 #include "table/form.h"
 #include "view/form_view.h"
 #include "view/qt_platform.h"
 #include "view/qt_timer_driver.h"
+#ifdef _WIN32
+#include "platform/windows/registry_display_settings.h"
+#include "platform/windows/windows_desktop_shortcut.h"
+#else
+#include "platform/linux/desktop_shortcut.h"
+#endif
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
 
-  const std::filesystem::path executable = platform::RunningExecutable();
+  // The executable's real path, looked up now: the program may have been moved or started by a link.
+  const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdWString();
   const std::filesystem::path folder = executable.parent_path();
   std::error_code ignored;
   std::filesystem::current_path(folder, ignored);
 
-  view::QtDisplay display;
+  view::QtDisplay screen;
+#ifdef _WIN32
+  platform::RegistryDisplaySettings display;  // Windows records the applied DPI in the registry
+  platform::WindowsDesktopShortcut shortcut;
+#else
+  view::QtDisplay& display = screen;
   platform::LinuxDesktopShortcut shortcut(executable);
+#endif
   view::QtPictureFiles pictures;
   platform::SystemRandom random;
   view::QtMouseCapture capture;
   view::QtTimerDriver timers;
 
-  table::frmReading form({display, display, shortcut, pictures, random, capture, timers, folder});
+  table::frmReading form({display, screen, shortcut, pictures, random, capture, timers, folder});
   form.Load();
   view::FormView window(form);
   capture.AttachTo(&window);
