@@ -36,6 +36,12 @@ if [ "$WIDTH" != "$width" ] || [ "$HEIGHT" != "$height" ]; then
   echo "expected ${width}x${height}" >&2
   status=1
 fi
+# One window and nothing else: no dialog, whatever the picture folder held.
+windows=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
+if [ "$windows" != 1 ]; then
+  echo "expected one visible window, found $windows" >&2
+  status=1
+fi
 if [ ! -f "$work/home/Desktop/Velora's Vudove.desktop" ]; then
   echo "no desktop launcher was written" >&2
   status=1

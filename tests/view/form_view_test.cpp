@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <memory>
+#include <unistd.h>
 
 #include "platform/system_random.h"
 #include "support/fake_platform.h"
@@ -145,8 +146,15 @@ TEST(FormView, BadBackPictureKeepsTheBuiltInBack) {
          file.write("this is not a picture at all\n");
        }},
       {"a folder", [](const QString& cards) { QDir().mkpath(cards + "/Bck.bmp"); }},
+      {"unreadable file",
+       [](const QString& cards) {
+         QDir().mkpath(cards);
+         GreenBack().save(cards + "/Bck.bmp", "BMP");
+         QFile(cards + "/Bck.bmp").setPermissions(QFileDevice::Permissions());
+       }},
   };
   for (const auto& c : cases) {
+    if (std::string(c.what) == "unreadable file" && ::geteuid() == 0) continue;  // root reads everything
     Program program;
     c.prepare(program.CardsFolder());
     program.Start();
