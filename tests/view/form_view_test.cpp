@@ -2,6 +2,7 @@
 // colour, the backs, and start-up with bad picture files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/system_random.h"
 #include "support/fake_platform.h"
