@@ -67,7 +67,7 @@ class frmReading {
   int DrawIndex = 0;
 
   // --- the layout mode and its offsets ---
-  LayoutMode Mode = LayoutMode::Standard;
+  Layout LayoutMode = Layout::Standard;
   std::int16_t OffsetX = 0, OffsetY = 0, LabelOffsetX = 0, LabelOffsetY = 0;
   std::array<std::int16_t, 3> RowLift{};
   std::int16_t SpacingCut = 0;
@@ -78,7 +78,7 @@ class frmReading {
   // Where deck slot s stands in its row, with the current mode's lift and spacing.
   Place RowPlace(int s) const;
   std::filesystem::path PictureFolder() const;
-  const ModeConstants& Constants() const { return ConstantsFor(Mode); }
+  const ModeConstants& Constants() const { return ConstantsFor(LayoutMode); }
   const FormServices& Services() const { return services_; }
 
   void SetCollapsedWidth();

@@ -85,19 +85,19 @@ constexpr ModeConstants kLarge{
 
 }  // namespace
 
-LayoutMode ChooseLayoutMode(const platform::AppliedDpi& dpi) {
+Layout ChooseLayoutMode(const platform::AppliedDpi& dpi) {
   using Kind = platform::AppliedDpi::Kind;
   switch (dpi.kind) {
     case Kind::Number:
-      return dpi.value == 96 ? LayoutMode::Standard : LayoutMode::Large;
+      return dpi.value == 96 ? Layout::Standard : Layout::Large;
     case Kind::NotComparable:
-      return LayoutMode::Standard;
+      return Layout::Standard;
     case Kind::Missing:
       break;
   }
-  return LayoutMode::Large;
+  return Layout::Large;
 }
 
-const ModeConstants& ConstantsFor(LayoutMode mode) { return mode == LayoutMode::Standard ? kStandard : kLarge; }
+const ModeConstants& ConstantsFor(Layout mode) { return mode == Layout::Standard ? kStandard : kLarge; }
 
 }  // namespace table

@@ -8,11 +8,11 @@
 
 namespace table {
 
-enum class LayoutMode : std::int16_t { Standard = 0, Large = 1 };
+enum class Layout : std::int16_t { Standard = 0, Large = 1 };
 
 // Exactly 96 DPI gives Standard; any other number, or none, gives Large; a value that cannot be
 // compared with a number leaves Standard.
-LayoutMode ChooseLayoutMode(const platform::AppliedDpi& dpi);
+Layout ChooseLayoutMode(const platform::AppliedDpi& dpi);
 
 struct Place {
   int Left = 0;
@@ -47,7 +47,7 @@ struct ModeConstants {
   std::int16_t SpacingCut;
 };
 
-const ModeConstants& ConstantsFor(LayoutMode mode);
+const ModeConstants& ConstantsFor(Layout mode);
 
 // Tops of the three rows of backs before the mode's lift.
 constexpr std::array<int, 3> kRowTop = {5520, 6600, 7680};

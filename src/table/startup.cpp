@@ -21,7 +21,7 @@ void frmReading::Load() {
   ResetTable();
 }
 
-void frmReading::ChooseLayoutMode() { Mode = table::ChooseLayoutMode(services_.display.ReadAppliedDpi()); }
+void frmReading::ChooseLayoutMode() { LayoutMode = table::ChooseLayoutMode(services_.display.ReadAppliedDpi()); }
 
 void frmReading::ApplyLayoutMode() {
   const ModeConstants& k = Constants();

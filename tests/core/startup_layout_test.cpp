@@ -6,17 +6,17 @@
 namespace {
 
 using platform::AppliedDpi;
-using table::LayoutMode;
+using table::Layout;
 using testing_support::FormFixture;
 
 TEST(LayoutModeChoice, OnlyExactly96GivesStandard) {
   const struct {
     AppliedDpi dpi;
-    LayoutMode expected;
+    Layout expected;
   } cases[] = {
-      {AppliedDpi::Number(96), LayoutMode::Standard}, {AppliedDpi::Number(120), LayoutMode::Large},
-      {AppliedDpi::Number(95), LayoutMode::Large},    {AppliedDpi::Number(0), LayoutMode::Large},
-      {AppliedDpi::Missing(), LayoutMode::Large},     {AppliedDpi::NotComparable(), LayoutMode::Standard},
+      {AppliedDpi::Number(96), Layout::Standard}, {AppliedDpi::Number(120), Layout::Large},
+      {AppliedDpi::Number(95), Layout::Large},    {AppliedDpi::Number(0), Layout::Large},
+      {AppliedDpi::Missing(), Layout::Large},     {AppliedDpi::NotComparable(), Layout::Standard},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(table::ChooseLayoutMode(c.dpi), c.expected) << static_cast<int>(c.dpi.kind) << " " << c.dpi.value;

@@ -20,7 +20,7 @@
 namespace {
 
 using platform::AppliedDpi;
-using table::LayoutMode;
+using table::Layout;
 
 const char kMetrics[] = "Control Panel\\Desktop\\WindowMetrics";
 
@@ -76,22 +76,22 @@ TEST_F(AppliedDpiTest, ChoosesTheLayoutFromTheRegistryValue) {
     const char* label;
     std::optional<std::pair<DWORD, std::vector<BYTE>>> value;  // none: the value is missing
     AppliedDpi::Kind kind;
-    LayoutMode mode;
+    Layout mode;
   };
   const std::vector<Case> cases = {
       {"96 DPI", std::pair{DWORD{REG_DWORD}, std::vector<BYTE>{96, 0, 0, 0}}, AppliedDpi::Kind::Number,
-       LayoutMode::Standard},
+       Layout::Standard},
       {"120 DPI", std::pair{DWORD{REG_DWORD}, std::vector<BYTE>{120, 0, 0, 0}}, AppliedDpi::Kind::Number,
-       LayoutMode::Large},
-      {"missing", std::nullopt, AppliedDpi::Kind::Missing, LayoutMode::Large},
-      {"96 as text", std::pair{DWORD{REG_SZ}, Text(" 96 ")}, AppliedDpi::Kind::Number, LayoutMode::Standard},
-      {"96 as hex text", std::pair{DWORD{REG_SZ}, Text("&H60")}, AppliedDpi::Kind::Number, LayoutMode::Standard},
-      {"96.5 as text", std::pair{DWORD{REG_SZ}, Text("96.5")}, AppliedDpi::Kind::Number, LayoutMode::Large},
-      {"144 as text", std::pair{DWORD{REG_SZ}, Text("1.44E2")}, AppliedDpi::Kind::Number, LayoutMode::Large},
-      {"words", std::pair{DWORD{REG_SZ}, Text("ninety-six")}, AppliedDpi::Kind::NotComparable, LayoutMode::Standard},
-      {"empty text", std::pair{DWORD{REG_SZ}, Text("")}, AppliedDpi::Kind::NotComparable, LayoutMode::Standard},
+       Layout::Large},
+      {"missing", std::nullopt, AppliedDpi::Kind::Missing, Layout::Large},
+      {"96 as text", std::pair{DWORD{REG_SZ}, Text(" 96 ")}, AppliedDpi::Kind::Number, Layout::Standard},
+      {"96 as hex text", std::pair{DWORD{REG_SZ}, Text("&H60")}, AppliedDpi::Kind::Number, Layout::Standard},
+      {"96.5 as text", std::pair{DWORD{REG_SZ}, Text("96.5")}, AppliedDpi::Kind::Number, Layout::Large},
+      {"144 as text", std::pair{DWORD{REG_SZ}, Text("1.44E2")}, AppliedDpi::Kind::Number, Layout::Large},
+      {"words", std::pair{DWORD{REG_SZ}, Text("ninety-six")}, AppliedDpi::Kind::NotComparable, Layout::Standard},
+      {"empty text", std::pair{DWORD{REG_SZ}, Text("")}, AppliedDpi::Kind::NotComparable, Layout::Standard},
       {"bytes", std::pair{DWORD{REG_BINARY}, std::vector<BYTE>{96}}, AppliedDpi::Kind::NotComparable,
-       LayoutMode::Standard},
+       Layout::Standard},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -132,7 +132,7 @@ TEST(AppliedDpiWithoutKey, AKeyThatCannotBeOpenedGivesMissingAndLarge) {
   shared = registry::RegistryState{};
   const AppliedDpi dpi = platform::RegistryDisplaySettings().ReadAppliedDpi();
   EXPECT_EQ(dpi.kind, AppliedDpi::Kind::Missing);
-  EXPECT_EQ(table::ChooseLayoutMode(dpi), LayoutMode::Large);
+  EXPECT_EQ(table::ChooseLayoutMode(dpi), Layout::Large);
   EXPECT_EQ(shared.KeyHandle, 0u);
   registry::SetRegistryApi(nullptr);
   shared = registry::RegistryState{};
