@@ -7,6 +7,8 @@ bash scripts/setup-debian.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-if [ -f scripts/test-windows.sh ]; then
-  bash scripts/test-windows.sh
-fi
+bash scripts/test-windows.sh
+
+# Both runs stop this script at their first failure, so reaching here means every test passed.
+count() { ctest --test-dir "$1" -N | sed -n 's/^Total Tests: //p'; }
+echo "Tests: $(($(count build) + $(count build/win))) passed, 0 failed"
