@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
+#include <algorithm>
 
 namespace view {
 namespace {
@@ -69,14 +70,24 @@ void FormView::Sync() {
 
 void FormView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // The frame's size is known only once the window is on screen.
-  appliedWindow_.reset();
   ApplyWindow();
+}
+
+void FormView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  ApplyWindow();
+}
+
+QSize FormView::FrameExtra() const {
+  if (!isVisible()) return {0, 0};
+  return frameGeometry().size() - geometry().size();
 }
 
 void FormView::ApplyWindow() {
   const table::WindowRecord& window = form_.window;
-  if (appliedWindow_ && *appliedWindow_ == window) return;
+  const QSize frame = FrameExtra();
+  const bool frameChanged = appliedFrame_ != frame;
+  if (appliedWindow_ && *appliedWindow_ == window && !frameChanged) return;
   setWindowTitle(QString::fromStdString(window.Caption));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ResolveColour(window.BackColor));
@@ -84,13 +95,19 @@ void FormView::ApplyWindow() {
   setAutoFillBackground(true);
 
   // The form's sizes are those of the whole window; the frame, if any, comes off the client area.
-  const QRect frame = frameGeometry();
-  const QRect client = geometry();
-  const int frameWidth = isVisible() ? frame.width() - client.width() : 0;
-  const int frameHeight = isVisible() ? frame.height() - client.height() : 0;
-  setFixedSize(projection_.ToLogical(window.Width) - frameWidth, projection_.ToLogical(window.Height) - frameHeight);
-  move(projection_.ToLogical(window.Left), isVisible() ? frame.top() : pos().y());
   appliedWindow_ = window;
+  appliedFrame_ = frame;
+  setFixedSize(projection_.ToLogical(window.Width) - frame.width(),
+               projection_.ToLogical(window.Height) - frame.height());
+  // A move places the whole window, frame included. The form sets the Left once, before the window
+  // is shown; a window manager that frames the window afterwards may have placed it elsewhere, so
+  // the Left is set again then, and the title bar kept on the screen.
+  const int left = projection_.ToLogical(window.Left);
+  if (!isVisible()) {
+    move(left, pos().y());
+  } else if (frameChanged) {
+    move(left, std::max(0, frameGeometry().y()));
+  }
 }
 
 void FormView::Restack() {

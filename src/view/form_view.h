@@ -24,10 +24,14 @@ class FormView : public QWidget {
   int ControlOf(const QWidget* widget) const;
 
  protected:
+  // The window manager's frame becomes known only after the window is on screen; when it
+  // changes, the client area is sized again so that the whole window keeps the form's size.
+  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void ApplyWindow();
+  QSize FrameExtra() const;
   void Restack();
   QPixmap PixmapFor(const table::PictureRef& picture);
 
@@ -36,6 +40,7 @@ class FormView : public QWidget {
   std::vector<QWidget*> widgets_;
   std::vector<std::optional<table::Control>> applied_;
   std::optional<table::WindowRecord> appliedWindow_;
+  QSize appliedFrame_{0, 0};
   std::uint64_t appliedStacking_ = ~0ull;
   QHash<QString, QPixmap> fileCache_;
 };
