@@ -86,7 +86,6 @@ class frmReading {
   // Shows a picture in a picture or image box; a box that takes the size of its picture is
   // resized to it. A file that cannot be loaded leaves the box as it was and gives false.
   bool SetPicture(int id, const PictureRef& picture);
-  int PixelsToTwips(int pixels) const;
 
  private:
   void BuildControls();
@@ -94,6 +93,7 @@ class frmReading {
   void ApplyLayoutMode();
   void LoadBackPictures();
   void SetPicture(int id, const PictureRef& picture, platform::PixelSize size);
+  int PixelsToTwips(int pixels) const;
   void TakeNewCandidate();
   void DrawDeckOrder();
 

@@ -121,11 +121,10 @@ void frmReading::BuildControls() {
     Label3[p] = controls.Add(number);
   }
 
-  const int twipsPerInch = 1440;
-  const int ppi = services_.screen.PixelsPerInch();
   for (int s = 0; s < kDeckSlots; ++s) {
-    Control back = Box(Indexed("imgBack", s), ControlKind::PictureBox, 0, kBackPixelWidth * twipsPerInch / ppi,
-                       kBackPixelHeight * twipsPerInch / ppi);
+    // At design time every back shows the built-in back picture and has its size.
+    Control back = Box(Indexed("imgBack", s), ControlKind::PictureBox, 0, PixelsToTwips(kBackPixelWidth),
+                       PixelsToTwips(kBackPixelHeight));
     back.AutoSize = true;
     back.Picture = PictureRef::BuiltInBack();
     imgBack[s] = controls.Add(back);
