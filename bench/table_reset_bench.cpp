@@ -10,7 +10,7 @@ void TableReset(benchmark::State& state) {
   testing_support::FormFixture fixture;
   platform::SystemRandom random;
   table::frmReading form({fixture.display, fixture.display, fixture.shortcut, fixture.pictures, random,
-                          fixture.capture, fixture.clock, "/opt/vv"});
+                          fixture.clock, "/opt/vv"});
   form.Load();
   for (auto _ : state) {
     form.ResetTable();

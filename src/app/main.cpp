@@ -1,6 +1,7 @@
 // Starts the program: the program's folder becomes the current folder, the reading window loads
 // and is shown.
 #include <QApplication>
+#include <QStyleFactory>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +19,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // One style on every desktop, so that the buttons show their own back colours.
+  if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
 
   // The executable's real path, looked up now: the program may have been moved or started by a link.
   const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdWString();
@@ -35,13 +38,12 @@ int main(int argc, char* argv[]) {
 #endif
   view::QtPictureFiles pictures;
   platform::SystemRandom random;
-  view::QtMouseCapture capture;
   view::QtTimerDriver timers;
 
-  table::frmReading form({display, screen, shortcut, pictures, random, capture, timers, folder});
+  table::frmReading form({display, screen, shortcut, pictures, random, timers, folder});
   form.Load();
   view::FormView window(form);
-  capture.AttachTo(&window);
+  timers.SetTickHandler([&window](table::TimerId id) { window.Tick(id); });
   window.Sync();
   window.show();
   return app.exec();

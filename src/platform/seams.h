@@ -63,14 +63,4 @@ class RandomSource {
   virtual double Uniform() = 0;
 };
 
-// Which control holds the mouse capture; controls are named by their index in the form.
-class MouseCapture {
- public:
-  virtual ~MouseCapture() = default;
-  static constexpr int kNobody = -1;
-  virtual int Holder() const = 0;
-  virtual void Take(int control) = 0;
-  virtual void Release() = 0;
-};
-
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "spreads/spread_catalogue.h"
 
+#include <cassert>
+
 namespace spreads {
 namespace {
 
@@ -74,14 +76,45 @@ constexpr std::array<SpreadEntry, kSpreadCount> kSpreads = {{
      9},
 }};
 
+constexpr int kAstrologicalCircle = 2;
+constexpr std::array<PilePlace, 12> kCirclePlacements = {{{240, 1920},
+                                                          {600, 3120},
+                                                          {1800, 3600},
+                                                          {3000, 3840},
+                                                          {4200, 3600},
+                                                          {5400, 3120},
+                                                          {5760, 1920},
+                                                          {5400, 720},
+                                                          {4200, 360},
+                                                          {3000, 120},
+                                                          {1800, 360},
+                                                          {600, 720}}};
+
+const SpreadEntry& Spread(int s) {
+  assert(s >= 0 && s < kSpreadCount);
+  return kSpreads[static_cast<size_t>(s)];
+}
+
+const PilePlace& Pile(int s, int p) {
+  assert(p >= 0 && p < Spread(s).count);
+  return Spread(s).piles[static_cast<size_t>(p)];
+}
+
 }  // namespace
 
-std::string_view SpreadName(int s) { return kSpreads.at(s).name; }
+std::string_view SpreadName(int s) { return Spread(s).name; }
 
-int PositionCount(int s) { return kSpreads.at(s).count; }
+int PositionCount(int s) { return Spread(s).count; }
 
-int PileLeft(int s, int p) { return kSpreads.at(s).piles.at(p).Left; }
+int PileLeft(int s, int p) { return Pile(s, p).Left; }
 
-int PileTop(int s, int p) { return kSpreads.at(s).piles.at(p).Top; }
+int PileTop(int s, int p) { return Pile(s, p).Top; }
+
+PilePlace PlacementPoint(int s, int p) {
+  if (s == kAstrologicalCircle && p < static_cast<int>(kCirclePlacements.size())) {
+    return kCirclePlacements[static_cast<size_t>(p)];
+  }
+  return Pile(s, p);
+}
 
 }  // namespace spreads

@@ -19,5 +19,8 @@ int PositionCount(int s);
 // Corner of position p's pile image, in twips, before the layout offsets are subtracted.
 int PileLeft(int s, int p);
 int PileTop(int s, int p);
+// Where a back that lands on position p is put, before the layout offsets: the pile's corner,
+// except around the astrological circle, whose outer twelve sit a little off their piles.
+PilePlace PlacementPoint(int s, int p);
 
 }  // namespace spreads

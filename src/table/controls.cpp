@@ -5,6 +5,7 @@
 namespace table {
 
 int ControlSet::Add(Control control) {
+  assert(control.parent < size());
   controls_.push_back(std::move(control));
   const int id = size() - 1;
   stacking_.push_back(id);

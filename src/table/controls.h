@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,12 @@ struct Colour {
 constexpr Colour kTableColour = Colour::Bgr(0x004080);  // RGB(128,64,0)
 constexpr Colour kPanelColour = Colour::Bgr(0x00FFFF);  // RGB(255,255,0)
 
-enum class ControlKind { PictureBox, ImageBox, Label, TextBox, MultiLineTextBox, Button, Line, Shape, Frame };
+// Canvas: a picture box that the form draws on (the title intro).
+enum class ControlKind { PictureBox, ImageBox, Label, TextBox, MultiLineTextBox, Button, Line, Shape, Frame, Canvas };
 enum class Alignment { Left, Right, Centre };
+
+// The control arrays of the form; a control that belongs to none is Single.
+enum class ControlArray { Single, imgBack, imgPile, Label1, Label2, Label3, Picture1, Line1, Text8, Picture3 };
 
 // What a picture or image box shows. Pictures are values: the view knows how to draw each.
 struct PictureRef {
@@ -53,7 +58,9 @@ struct FontSpec {
 struct Control {
   static constexpr int kWindow = -1;
 
-  std::string name;  // the form's own name, "imgBack(3)"; also its accessible name
+  std::string name;  // the form's own name, "imgBack(3)"
+  ControlArray array = ControlArray::Single;
+  int index = 0;  // within its array
   ControlKind kind = ControlKind::Label;
   int parent = kWindow;
   int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -64,6 +71,7 @@ struct Control {
   bool AutoSize = false;  // a picture box that takes the size of its picture
   bool Border = false;
   bool Transparent = false;
+  bool Down = false;  // a button drawn pressed while the mouse holds it
   Alignment Align = Alignment::Left;
   FontSpec Font;
   Colour BackColor = kTableColour;
@@ -83,9 +91,16 @@ struct WindowRecord {
 // All controls of the form with one stacking order, back to front.
 class ControlSet {
  public:
+  // A child is added after its parent.
   int Add(Control control);
-  Control& operator[](int id) { return controls_.at(static_cast<size_t>(id)); }
-  const Control& operator[](int id) const { return controls_.at(static_cast<size_t>(id)); }
+  Control& operator[](int id) {
+    assert(id >= 0 && id < size());
+    return controls_[static_cast<size_t>(id)];
+  }
+  const Control& operator[](int id) const {
+    assert(id >= 0 && id < size());
+    return controls_[static_cast<size_t>(id)];
+  }
   int size() const { return static_cast<int>(controls_.size()); }
   int Find(const std::string& name) const;  // -1 when there is no such control
 

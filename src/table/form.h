@@ -8,6 +8,8 @@
 #include "platform/seams.h"
 #include "spreads/spread_catalogue.h"
 #include "table/controls.h"
+#include "table/dragging.h"
+#include "table/input.h"
 #include "table/layout_modes.h"
 #include "table/timers.h"
 
@@ -20,7 +22,6 @@ struct FormServices {
   platform::DesktopShortcut& shortcut;
   platform::PictureFiles& pictures;
   platform::RandomSource& random;
-  platform::MouseCapture& capture;
   TimerDriver& timers;
   std::filesystem::path executableFolder;
 };
@@ -28,19 +29,46 @@ struct FormServices {
 constexpr int kDeckSlots = deck::kCardCount;
 constexpr int kPositions = spreads::kMaxPositions;
 constexpr int kBackPixelWidth = 52, kBackPixelHeight = 68;  // the built-in back
+constexpr int kMenuItems = spreads::kSpreadCount;
+constexpr int kNoControl = -1;
+constexpr int kStripPictures = 9, kMissingStripPicture = 7;
+constexpr int kTitleLetters = 14;
 
 // The reading window as data: its controls, the card catalogue and the reading state. Handlers
 // change these records; a view projects them onto real widgets.
 class frmReading {
  public:
   explicit frmReading(FormServices services);
+  frmReading(const frmReading&) = delete;
+  frmReading& operator=(const frmReading&) = delete;
 
   // The load steps, run before the window is first shown.
   void Load();
 
+  // --- the one way in: every event reaches the form through these ---
+  // Routes the event to the control holding the mouse capture, else to the topmost control under
+  // the pointer, or into the running drag. Gives the control it went to, or kNoControl.
+  int OnPointer(const PointerEvent& event);
+  // A click on a button, as a press and release on it gives.
+  void OnClick(int control);
+  void OnTimer(TimerId id);
+
+  // --- hit-testing and the mouse capture ---
+  // The topmost visible control under a point of the client area that takes mouse events.
+  int HitTest(int x, int y) const;
+  int GetCapture() const { return captureHolder_; }
+  void SetCapture(int control);
+  // Also what the view calls when the window system takes the capture away.
+  void ReleaseCapture();
+  // Whether pointer events must keep reaching the form wherever the pointer goes.
+  bool WantsPointerGrab() const { return captureHolder_ != kNoControl || drag.active; }
+  // A control's corner in the window's client area.
+  Place ClientPlace(int control) const;
+
   void ResetTable();
   bool IsInArray() const;
   void LayOutSpread(int s);
+  void StyleMenuNames(int s);
 
   // --- the window and its controls ---
   WindowRecord window;
@@ -52,6 +80,12 @@ class frmReading {
   int Shape1 = -1, Frame1 = -1, Text1 = -1, Text2 = -1, Label4 = -1, Label5 = -1;
   int Command1 = -1, Command2 = -1, Command3 = -1, Command4 = -1;
   int Command5 = -1, Command6 = -1, Command7 = -1;
+  std::array<int, kMenuItems> Picture1{};  // spread menu item boxes
+  std::array<int, kMenuItems> Label2{};    // spread names, inside their boxes
+  std::array<int, 4 * kMenuItems> Line1{};  // hover frames, four lines per item
+  std::array<int, kStripPictures> Picture3{};  // the help strip's miniatures; element 7 does not exist
+  int Picture2 = -1;                         // the intro canvas
+  std::array<int, kTitleLetters> Text8{};    // the title letters on it
 
   // --- the card catalogue and the reading state ---
   deck::CardTable Cards;
@@ -65,6 +99,7 @@ class frmReading {
   std::int16_t AnimSlot = 0, TopRowSlot = 0, MiddleRowSlot = 0, BottomRowSlot = 0;
   int DrawCandidate = 0;
   int DrawIndex = 0;
+  DragState drag;
 
   // --- the layout mode and its offsets ---
   Layout LayoutMode = Layout::Standard;
@@ -87,8 +122,27 @@ class frmReading {
   // resized to it. A file that cannot be loaded leaves the box as it was and gives false.
   bool SetPicture(int id, const PictureRef& picture);
 
+  int PixelsPerInch() const { return pixelsPerInch_; }
+
  private:
+  // Handlers, by control and event.
+  void Picture1_MouseMove(int i, int button, int shift, int x, int y);
+  void Picture1_MouseUp(int i);
+  void Label2_MouseMove(int i, int button, int shift, int x, int y);
+  void Label2_MouseUp(int i);
+  void imgBack_MouseDown(int i, const PointerEvent& event);
+  void DragTo(const PointerEvent& event);
+  void DropDraggedBack();
+  void LandOnPosition(int p);
+  void ReturnToRow(int slot);
+
+  void RoutePointer(int control, const PointerEvent& event);
+  void PressButton(int control, const PointerEvent& event);
   void BuildControls();
+  void BuildSpreadMenu();
+  void BuildHelpStrip();
+  void BuildIntroCanvas();
+  void LayOutSpreadMenu();
   void ChooseLayoutMode();
   void ApplyLayoutMode();
   void LoadBackPictures();
@@ -98,6 +152,8 @@ class frmReading {
   void DrawDeckOrder();
 
   FormServices services_;
+  int pixelsPerInch_ = 96;
+  int captureHolder_ = kNoControl;
 };
 
 }  // namespace table

@@ -16,8 +16,6 @@ constexpr Colour kNumberMagenta = Colour::Bgr(0xFF00FF);
 constexpr Colour kActiveTitleText = Colour::System(9);
 constexpr Colour kHighlightedText = Colour::System(14);
 
-std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-
 Control Box(std::string name, ControlKind kind, int top, int width, int height) {
   Control c;
   c.name = std::move(name);
@@ -34,6 +32,14 @@ Control SidePanelLabel(std::string name, std::string caption, int width, FontSpe
   c.BackColor = kPanelColour;
   c.ForeColor = kPositionOrange;
   c.Font = std::move(font);
+  return c;
+}
+
+// A member of a control array: named "imgBack(3)" and routed as index 3 of imgBack.
+Control ArrayBox(const char* array, ControlArray which, int i, ControlKind kind, int top, int width, int height) {
+  Control c = Box(std::string(array) + "(" + std::to_string(i) + ")", kind, top, width, height);
+  c.array = which;
+  c.index = i;
   return c;
 }
 
@@ -83,20 +89,25 @@ void frmReading::BuildControls() {
   strip.BackColor = kPanelColour;
   Frame1 = controls.Add(strip);
 
+  BuildSpreadMenu();
+
+  BuildHelpStrip();
+  BuildIntroCanvas();
+
   Command1 = controls.Add(TableButton("Command1", "Open ", 495));
   Command2 = controls.Add(TableButton("Command2", "Shuffle ", 492));
   Command3 = controls.Add(TableButton("Command3", "Help", 495));
   Command4 = controls.Add(TableButton("Command4", "Outcome", 495));
 
   auto addPile = [this](int p) {
-    Control pile = Box(Indexed("imgPile", p), ControlKind::ImageBox, 0, 885, 1095);
+    Control pile = ArrayBox("imgPile", ControlArray::imgPile, p, ControlKind::ImageBox, 0, 885, 1095);
     pile.Border = true;
     pile.AutoSize = true;
     pile.Visible = false;
     imgPile[p] = controls.Add(pile);
   };
   auto addCardName = [this](int p) {
-    Control name = Box(Indexed("Label1", p), ControlKind::Label, 0, 1212, 195);
+    Control name = ArrayBox("Label1", ControlArray::Label1, p, ControlKind::Label, 0, 1212, 195);
     name.Align = Alignment::Centre;
     name.Transparent = true;
     name.Visible = false;
@@ -113,7 +124,7 @@ void frmReading::BuildControls() {
   addPile(kPositions - 1);
 
   for (int p = 0; p < kPositions; ++p) {
-    Control number = Box(Indexed("Label3", p), ControlKind::Label, 0, 255, 255);
+    Control number = ArrayBox("Label3", ControlArray::Label3, p, ControlKind::Label, 0, 255, 255);
     number.Caption = std::to_string(p + 1);
     number.Align = Alignment::Right;
     number.Visible = false;
@@ -123,11 +134,64 @@ void frmReading::BuildControls() {
 
   for (int s = 0; s < kDeckSlots; ++s) {
     // At design time every back shows the built-in back picture and has its size.
-    Control back = Box(Indexed("imgBack", s), ControlKind::PictureBox, 0, PixelsToTwips(kBackPixelWidth),
-                       PixelsToTwips(kBackPixelHeight));
+    Control back = ArrayBox("imgBack", ControlArray::imgBack, s, ControlKind::PictureBox, 0,
+                            PixelsToTwips(kBackPixelWidth), PixelsToTwips(kBackPixelHeight));
     back.AutoSize = true;
     back.Picture = PictureRef::BuiltInBack();
     imgBack[s] = controls.Add(back);
+  }
+}
+
+void frmReading::BuildHelpStrip() {
+  // Miniature cards fanned over the strip, each covering the left edge of the next; the last
+  // stands a little apart.
+  constexpr std::array<int, kStripPictures> kLefts = {0, 360, 720, 1080, 1440, 1800, 2160, 0, 2640};
+  Picture3.fill(kNoControl);
+  for (int n = 0; n < kStripPictures; ++n) {
+    if (n == kMissingStripPicture) continue;
+    Control miniature = ArrayBox("Picture3", ControlArray::Picture3, n, ControlKind::PictureBox, 0, 450, 570);
+    miniature.parent = Frame1;
+    miniature.Left = kLefts[static_cast<size_t>(n)];
+    miniature.Border = true;
+    miniature.Picture = PictureRef::StripPicture(n);
+    Picture3[n] = controls.Add(miniature);
+  }
+}
+
+void frmReading::BuildIntroCanvas() {
+  Control canvas = Box("Picture2", ControlKind::Canvas, 0, 10575, 9375);
+  canvas.Visible = false;  // until the title intro plays on it
+  Picture2 = controls.Add(canvas);
+
+  struct Letter {
+    const char* text;
+    int Left, Top;
+  };
+  constexpr std::array<Letter, kTitleLetters> kLetters = {{{"V", 960, 2280},
+                                                           {"e", 1920, 2280},
+                                                           {"l", 2760, 2280},
+                                                           {"o", 3600, 2280},
+                                                           {"r", 4200, 2280},
+                                                           {"a", 4920, 2280},
+                                                           {"'", 5520, 2280},
+                                                           {"s", 5880, 2280},
+                                                           {"V", 1320, 4680},
+                                                           {"u", 2280, 4680},
+                                                           {"d", 3120, 4680},
+                                                           {"o", 3840, 4680},
+                                                           {"v", 4680, 4680},
+                                                           {"e", 5400, 4680}}};
+  constexpr int kApostrophe = 6;
+  for (int i = 0; i < kTitleLetters; ++i) {
+    const Letter& letter = kLetters[static_cast<size_t>(i)];
+    Control box = ArrayBox("Text8", ControlArray::Text8, i, ControlKind::TextBox, letter.Top,
+                           i == kApostrophe ? 375 : 612, 492);
+    box.parent = Picture2;
+    box.Left = letter.Left;
+    box.Caption = letter.text;
+    box.ForeColor = kCardNameYellow;
+    box.Font = {"MS Sans Serif", 24, true, true};
+    Text8[i] = controls.Add(box);
   }
 }
 

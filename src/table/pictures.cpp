@@ -20,8 +20,7 @@ std::optional<platform::PixelSize> BuiltInSize(const PictureRef& picture) {
 }  // namespace
 
 int frmReading::PixelsToTwips(int pixels) const {
-  const int ppi = services_.screen.PixelsPerInch();
-  return (pixels * 1440 + ppi / 2) / ppi;
+  return (pixels * 1440 + pixelsPerInch_ / 2) / pixelsPerInch_;
 }
 
 bool frmReading::SetPicture(int id, const PictureRef& picture) {

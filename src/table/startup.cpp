@@ -3,7 +3,8 @@
 
 namespace table {
 
-frmReading::frmReading(FormServices services) : services_(std::move(services)) {
+frmReading::frmReading(FormServices services)
+    : services_(std::move(services)), pixelsPerInch_(services_.screen.PixelsPerInch()) {
   PlacedSlot.fill(-1);
   BuildControls();
 }
@@ -68,6 +69,7 @@ void frmReading::ApplyLayoutMode() {
     controls[id].Width = k.cardNameWidth;
   }
 
+  LayOutSpreadMenu();
   LayOutSpread(0);
 }
 

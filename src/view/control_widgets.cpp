@@ -66,6 +66,7 @@ QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
     case Kind::Line:
     case Kind::Shape:
     case Kind::Frame:
+    case Kind::Canvas:
       widget = new QWidget(parent);
       break;
   }
@@ -137,6 +138,7 @@ void ApplyControl(QWidget& widget, const table::Control& c, const Projection& p)
     if (edit->toPlainText() != text) edit->setPlainText(text);
   } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
     button->setText(text);
+    button->setDown(c.Down);
   }
   if (c.kind == table::ControlKind::Line || c.kind == table::ControlKind::Shape) {
     widget.setAutoFillBackground(true);

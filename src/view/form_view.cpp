@@ -1,9 +1,9 @@
 #include "view/form_view.h"
 
-#include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
+#include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace view {
 namespace {
@@ -27,14 +27,14 @@ QString BuiltInPath(const table::PictureRef& picture) {
 }  // namespace
 
 FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), form_(form) {
-  // One style on every desktop, so that the buttons show their own back colours.
-  if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(":/pictures/icon.png"));
   setAccessibleName("frmReading");
+  setMouseTracking(true);
+  installEventFilter(this);
 
-  const double ppi = form_.Services().screen.PixelsPerInch();
+  const double ppi = form_.PixelsPerInch();
   projection_.devicePixelRatio = devicePixelRatioF();
   projection_.logicalPerTwip = ppi / (1440.0 * projection_.devicePixelRatio);
   projection_.pixmapFor = [this](const table::PictureRef& picture) { return PixmapFor(picture); };
@@ -44,16 +44,99 @@ FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), 
   for (int id = 0; id < form_.controls.size(); ++id) {
     const table::Control& control = form_.controls[id];
     QWidget* parentWidget = control.parent == table::Control::kWindow ? this : WidgetOf(control.parent);
-    widgets_[static_cast<size_t>(id)] = CreateControlWidget(control, parentWidget);
+    QWidget* widget = CreateControlWidget(control, parentWidget);
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    widgets_[static_cast<size_t>(id)] = widget;
   }
   Sync();
 }
 
-int FormView::ControlOf(const QWidget* widget) const {
-  for (size_t id = 0; id < widgets_.size(); ++id) {
-    if (widgets_[id] == widget) return static_cast<int>(id);
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      break;
+    default:
+      return QWidget::eventFilter(watched, event);
   }
-  return platform::MouseCapture::kNobody;
+  const auto& mouse = *static_cast<QMouseEvent*>(event);
+  const table::PointerEvent pointer = PointerEventFor(*static_cast<QWidget*>(watched), mouse);
+  // A drag whose release never arrived (the window system took the pointer elsewhere) ends where
+  // the pointer is now, as if the button had been let go there.
+  if (form_.drag.active && pointer.kind == table::PointerEvent::Kind::Move && (pointer.button & form_.drag.button) == 0) {
+    Forward({table::PointerEvent::Kind::Up, form_.drag.button, pointer.shift, pointer.x, pointer.y});
+  }
+  const int target = Forward(pointer);
+  // Text boxes keep their own mouse handling (selecting, scrolling); the form has none for them.
+  const bool textBox = target != table::kNoControl && (form_.controls[target].kind == table::ControlKind::TextBox ||
+                                                       form_.controls[target].kind == table::ControlKind::MultiLineTextBox);
+  return !textBox;
+}
+
+table::PointerEvent FormView::PointerEventFor(const QWidget& receiver, const QMouseEvent& mouse) const {
+  using Kind = table::PointerEvent::Kind;
+  table::PointerEvent pointer;
+  switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      pointer.kind = Kind::Down;
+      break;
+    case QEvent::MouseButtonRelease:
+      pointer.kind = Kind::Up;
+      break;
+    default:
+      pointer.kind = Kind::Move;
+      break;
+  }
+  const auto buttons = pointer.kind == Kind::Move ? mouse.buttons() : Qt::MouseButtons(mouse.button());
+  pointer.button = (buttons & Qt::LeftButton ? table::kLeftButton : 0) |
+                   (buttons & Qt::RightButton ? table::kRightButton : 0) |
+                   (buttons & Qt::MiddleButton ? table::kMiddleButton : 0);
+  const auto keys = mouse.modifiers();
+  pointer.shift = (keys & Qt::ShiftModifier ? table::kShiftKey : 0) |
+                  (keys & Qt::ControlModifier ? table::kControlKey : 0) | (keys & Qt::AltModifier ? table::kAltKey : 0);
+  // Whole device pixels of the client area, in twips.
+  const QPointF logical = &receiver == this ? mouse.position() : receiver.mapTo(this, mouse.position());
+  const double twipsPerDevicePixel = 1440.0 / form_.PixelsPerInch();
+  pointer.x = static_cast<int>(std::lround(std::floor(logical.x() * projection_.devicePixelRatio) * twipsPerDevicePixel));
+  pointer.y = static_cast<int>(std::lround(std::floor(logical.y() * projection_.devicePixelRatio) * twipsPerDevicePixel));
+  return pointer;
+}
+
+int FormView::Forward(const table::PointerEvent& event) {
+  const int target = form_.OnPointer(event);
+  Sync();
+  KeepPointerEventsComing();
+  return target;
+}
+
+void FormView::Tick(table::TimerId id) {
+  form_.OnTimer(id);
+  Sync();
+}
+
+// While a control holds the capture or a back is carried, every pointer event must reach the form,
+// wherever the pointer goes; the form then decides which control it is for.
+void FormView::KeepPointerEventsComing() {
+  const bool wanted = form_.WantsPointerGrab();
+  if (wanted && QWidget::mouseGrabber() != this) {
+    grabMouse();
+  } else if (!wanted && QWidget::mouseGrabber() == this) {
+    releaseMouse();
+  }
+}
+
+void FormView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Another window taking over is the window system taking the capture away.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && form_.GetCapture() != table::kNoControl) {
+    form_.ReleaseCapture();
+    Sync();
+    KeepPointerEventsComing();
+  }
 }
 
 void FormView::Sync() {
@@ -125,19 +208,6 @@ QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
   pixmap.setDevicePixelRatio(projection_.devicePixelRatio);
   fileCache_.insert(path, pixmap);
   return pixmap;
-}
-
-int QtMouseCapture::Holder() const {
-  if (view_ == nullptr) return kNobody;
-  return view_->ControlOf(QWidget::mouseGrabber());
-}
-
-void QtMouseCapture::Take(int control) {
-  if (view_ != nullptr) view_->WidgetOf(control)->grabMouse();
-}
-
-void QtMouseCapture::Release() {
-  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
 }  // namespace view

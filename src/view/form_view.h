@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/seams.h"
 #include "table/form.h"
 #include "view/control_widgets.h"
 
@@ -20,16 +19,26 @@ class FormView : public QWidget {
   explicit FormView(table::frmReading& form, QWidget* parent = nullptr);
 
   void Sync();
-  QWidget* WidgetOf(int control) const { return widgets_.at(static_cast<size_t>(control)); }
-  int ControlOf(const QWidget* widget) const;
+  // A timer's tick, handed to the form; then the window shows its new state.
+  void Tick(table::TimerId id);
+  QWidget* WidgetOf(int control) const {
+    Q_ASSERT(control >= 0 && control < static_cast<int>(widgets_.size()));
+    return widgets_[static_cast<size_t>(control)];
+  }
 
  protected:
+  // Every mouse event on the window or a control becomes a pointer event of the form.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // The window manager's frame becomes known only after the window is on screen; when it
   // changes, the client area is sized again so that the whole window keeps the form's size.
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  int Forward(const table::PointerEvent& event);
+  table::PointerEvent PointerEventFor(const QWidget& receiver, const QMouseEvent& mouse) const;
+  void KeepPointerEventsComing();
   void ApplyWindow();
   QSize FrameExtra() const;
   void Restack();
@@ -43,18 +52,6 @@ class FormView : public QWidget {
   QSize appliedFrame_{0, 0};
   std::uint64_t appliedStacking_ = ~0ull;
   QHash<QString, QPixmap> fileCache_;
-};
-
-// Mouse capture by control index, on the widgets of a view.
-class QtMouseCapture : public platform::MouseCapture {
- public:
-  void AttachTo(const FormView* view) { view_ = view; }
-  int Holder() const override;
-  void Take(int control) override;
-  void Release() override;
-
- private:
-  const FormView* view_ = nullptr;
 };
 
 }  // namespace view

@@ -121,7 +121,7 @@ TEST(DeckOrder, IsInArrayLooksOnlyAtTheFilledPart) {
 TEST(DeckOrder, BeforeTheFirstResetEveryDeckCardIsZero) {
   FormFixture fixture;
   table::frmReading form({fixture.display, fixture.display, fixture.shortcut, fixture.pictures, fixture.random,
-                          fixture.capture, fixture.clock, "/opt/vv"});
+                          fixture.clock, "/opt/vv"});
   for (const auto& row : form.Cards) EXPECT_EQ(row.DeckCard, 0);
 }
 
@@ -132,7 +132,7 @@ TEST(DeckOrder, EveryResetIsAPermutationAndTheDrawIsUniform) {
   table::frmReading& form = fixture.Load();
   platform::SystemRandom systemRandom;
   table::frmReading real({fixture.display, fixture.display, fixture.shortcut, fixture.pictures, systemRandom,
-                          fixture.capture, fixture.clock, "/opt/vv"});
+                          fixture.clock, "/opt/vv"});
   real.Load();
 
   constexpr int kResets = 8000;

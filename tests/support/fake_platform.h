@@ -37,20 +37,12 @@ struct SeededRandom : platform::RandomSource {
   double Uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
 };
 
-struct FakeCapture : platform::MouseCapture {
-  int holder = kNobody;
-  int Holder() const override { return holder; }
-  void Take(int control) override { holder = control; }
-  void Release() override { holder = kNobody; }
-};
-
 // A form wired to fakes, at 96 DPI unless told otherwise; call Load() to start it up.
 struct FormFixture {
   FakeDisplay display;
   FakeShortcut shortcut;
   FakePictures pictures;
   SeededRandom random;
-  FakeCapture capture;
   VirtualClock clock;
   std::unique_ptr<table::frmReading> form;
 
@@ -60,8 +52,7 @@ struct FormFixture {
   }
 
   table::frmReading& Load() {
-    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random,
-                                                                   capture, clock, std::filesystem::path("/opt/vv")});
+    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random, clock, std::filesystem::path("/opt/vv")});
     clock.SetTickHandler([this](table::TimerId) {});
     form->Load();
     return *form;

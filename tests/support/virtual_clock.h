@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <map>
 
@@ -15,7 +16,10 @@ class VirtualClock : public table::TimerDriver {
 
   void SetTickHandler(TickHandler handler) { onTick_ = std::move(handler); }
 
-  void Start(table::TimerId id) override { due_[id] = {now_ + table::TimerInterval(id), ++sequence_}; }
+  void Start(table::TimerId id) override {
+    assert(table::TimerInterval(id) > 0);  // a timer without an interval would tick forever
+    due_[id] = {now_ + table::TimerInterval(id), ++sequence_};
+  }
   void Stop(table::TimerId id) override { due_.erase(id); }
   bool IsRunning(table::TimerId id) const override { return due_.count(id) != 0; }
 

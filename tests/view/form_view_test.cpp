@@ -26,7 +26,6 @@ struct Program {
   testing_support::FakeShortcut shortcut;
   view::QtPictureFiles pictures;
   platform::SystemRandom random;
-  view::QtMouseCapture capture;
   view::QtTimerDriver timers;
   std::unique_ptr<table::frmReading> form;
   std::unique_ptr<view::FormView> window;
@@ -34,11 +33,9 @@ struct Program {
   QString CardsFolder() const { return folder.filePath("cards"); }
 
   void Start() {
-    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random,
-                                                                   capture, timers, folder.path().toStdString()});
+    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random, timers, folder.path().toStdString()});
     form->Load();
     window = std::make_unique<view::FormView>(*form);
-    capture.AttachTo(window.get());
     window->show();
     QApplication::processEvents();
   }

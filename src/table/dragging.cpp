@@ -1,0 +1,63 @@
+// Placing a card: a back picked up from its row follows the pointer and, on release, lands on the
+// first empty position whose drop window holds its corner, or goes back to its row.
+#include "table/form.h"
+
+namespace table {
+namespace {
+
+// How far right of and below a pile's corner a back's corner may be dropped and still land.
+constexpr int kDropSlackX = 120, kDropSlackY = 220;
+
+}  // namespace
+
+void frmReading::imgBack_MouseDown(int i, const PointerEvent& event) {
+  DraggedSlot = static_cast<std::int16_t>(i);
+  ReleaseCapture();
+  const Control& back = controls[imgBack[i]];
+  drag = {true, event.button, event.x, event.y, back.Left, back.Top};
+  // The back being carried passes over everything else on the table.
+  controls.BringToFront(imgBack[i]);
+}
+
+void frmReading::DragTo(const PointerEvent& event) {
+  Control& back = controls[imgBack[DraggedSlot]];
+  back.Left = drag.startLeft + event.x - drag.pressX;
+  back.Top = drag.startTop + event.y - drag.pressY;
+}
+
+void frmReading::DropDraggedBack() {
+  drag.active = false;
+  const Control& back = controls[imgBack[DraggedSlot]];
+  const int s = SelectedSpread;
+  for (int p = 0; p < spreads::PositionCount(s); ++p) {
+    if (PlacedSlot[p] >= 0) continue;
+    const int left = spreads::PileLeft(s, p) - OffsetX, top = spreads::PileTop(s, p) - OffsetY;
+    if (back.Left >= left && back.Left <= left + kDropSlackX && back.Top >= top && back.Top <= top + kDropSlackY) {
+      LandOnPosition(p);
+      return;
+    }
+  }
+  ReturnToRow(DraggedSlot);
+}
+
+void frmReading::LandOnPosition(int p) {
+  Control& back = controls[imgBack[DraggedSlot]];
+  const spreads::PilePlace point = spreads::PlacementPoint(SelectedSpread, p);
+  back.Left = point.Left - OffsetX;
+  back.Top = point.Top - OffsetY;
+  back.Visible = false;
+  SetPicture(imgPile[p], PictureRef::RevealFrame(1));
+  PlacedSlot[p] = DraggedSlot;
+}
+
+void frmReading::ReturnToRow(int slot) {
+  Control& back = controls[imgBack[slot]];
+  const Place place = RowPlace(slot);
+  back.Left = place.Left;
+  back.Top = place.Top;
+  back.Visible = true;
+  // Restacked in slot order, so that the returned back is covered by its right-hand neighbour again.
+  for (int id : imgBack) controls.BringToFront(id);
+}
+
+}  // namespace table

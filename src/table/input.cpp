@@ -1,0 +1,79 @@
+// The one way in: pointer events routed as the window system routes them, button clicks, and
+// timer ticks dispatched by timer number.
+#include <array>
+
+#include "table/form.h"
+
+namespace table {
+
+int frmReading::OnPointer(const PointerEvent& event) {
+  if (drag.active) {
+    const int back = imgBack[DraggedSlot];
+    DragTo(event);
+    if (event.kind == PointerEvent::Kind::Up && event.button == drag.button) DropDraggedBack();
+    return back;
+  }
+  const int target = captureHolder_ != kNoControl ? captureHolder_ : HitTest(event.x, event.y);
+  if (target != kNoControl) RoutePointer(target, event);
+  return target;
+}
+
+void frmReading::RoutePointer(int control, const PointerEvent& event) {
+  using Kind = PointerEvent::Kind;
+  const Control& c = controls[control];
+  const Place corner = ClientPlace(control);
+  const int x = event.x - corner.Left, y = event.y - corner.Top;
+  switch (c.array) {
+    case ControlArray::Picture1:
+      if (event.kind == Kind::Move) Picture1_MouseMove(c.index, event.button, event.shift, x, y);
+      if (event.kind == Kind::Up) Picture1_MouseUp(c.index);
+      break;
+    case ControlArray::Label2:
+      if (event.kind == Kind::Move) Label2_MouseMove(c.index, event.button, event.shift, x, y);
+      if (event.kind == Kind::Up) Label2_MouseUp(c.index);
+      break;
+    case ControlArray::imgBack:
+      if (event.kind == Kind::Down) imgBack_MouseDown(c.index, event);
+      break;
+    case ControlArray::Single:
+      if (c.kind == ControlKind::Button) PressButton(control, event);
+      break;
+    default:
+      break;
+  }
+}
+
+// A button takes the capture while the left button holds it down, looks pressed while the pointer
+// is on it, and is clicked when the button is released on it.
+void frmReading::PressButton(int control, const PointerEvent& event) {
+  using Kind = PointerEvent::Kind;
+  Control& button = controls[control];
+  const Place corner = ClientPlace(control);
+  const bool inside = event.x >= corner.Left && event.x < corner.Left + button.Width && event.y >= corner.Top &&
+                      event.y < corner.Top + button.Height;
+  if (event.kind == Kind::Down && event.button == kLeftButton) {
+    SetCapture(control);
+    button.Down = true;
+  } else if (captureHolder_ == control && event.kind == Kind::Move) {
+    button.Down = inside;
+  } else if (captureHolder_ == control && event.kind == Kind::Up && event.button == kLeftButton) {
+    ReleaseCapture();
+    if (inside) OnClick(control);
+  }
+}
+
+void frmReading::OnClick(int control) {
+  (void)control;  // the buttons' handlers hook in here
+}
+
+void frmReading::OnTimer(TimerId id) {
+  using Handler = void (*)(frmReading&);
+  static const std::array<Handler, kIntroLaunchTimer + 1> handlers = [] {
+    std::array<Handler, kIntroLaunchTimer + 1> table{};
+    return table;
+  }();
+  assert(id >= 0 && id < static_cast<int>(handlers.size()) && handlers[static_cast<size_t>(id)] != nullptr);
+  handlers[static_cast<size_t>(id)](*this);
+}
+
+}  // namespace table
