@@ -193,17 +193,17 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "senses, good food, good company and the feeling of having enough. Nine is the number of near "
         "completion, and in this suit it brings the contentment of one heart, while the Ten will widen "
         "that happiness to a family and a community. ",
-        "In love it shows a happy, easy phase: enjoying each other's company, feeling secure and "
+        "Romantically it shows a happy, easy phase: enjoying each other's company, feeling secure and "
         "appreciated. If you are looking for a partner, a wish may come true, though the card speaks more "
         "of your own contentment than of a lasting commitment. It can also hint at sensual enjoyment for "
         "its own sake, so it is worth asking whether pleasure or deeper closeness is what you are after. ",
-        "For work and money this is a very favourable card: financial comfort, a goal reached, "
-        "recognition earned and the freedom to enjoy the rewards. It often comes when a project succeeds "
-        "or when a long stretch of effort finally pays off. There is a note of self-satisfaction in the "
-        "picture, so give credit to the people who made it possible and share some of your good fortune. ",
-        "As an answer to a question, it is a warm and confident yes. Allow yourself to enjoy what you have "
-        "without guilt, and be grateful for it. The one caution lies in the man's crossed arms: "
-        "contentment can slide into complacency, and a happy moment is best savoured with the door left "
+        "For work and money this is a very favourable card: financial comfort, a goal reached, recognition "
+        "earned and the freedom to enjoy the rewards. It often comes when a project succeeds or when a long "
+        "stretch of effort finally pays off. Early readers gave it physical well-being as well as "
+        "contentment, so it is also a heartening card to draw in a question about recovery. ",
+        "Enjoy what you have and be grateful for it. The one caution lies in the man's crossed arms and the "
+        "cloth-draped shelf behind him: he has set out his good fortune for display and sits guarding it, "
+        "and contentment can slide into complacency. A happy moment is best savoured with the door left "
         "open to others. ",
         "Contentment, satisfaction, pleasure and wishes fulfilled. Reversed: smugness or overindulgence, "
         "dissatisfaction despite plenty, or a wish granted that does not bring the happiness it promised.",

@@ -144,20 +144,19 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     },
     // 21 THE CHARIOT (4 paragraphs)
     {
-        "A warrior in armour stands in a stone chariot beneath a canopy of stars, a crescent moon on "
-        "each shoulder and an eight-pointed star on his crown. He holds a wand but no reins. Two "
-        "sphinxes, one black and one white, lie before the chariot facing different ways, and only his "
-        "will keeps them on course. Behind him stands the walled city he has left behind to go out and "
-        "meet the world. ",
+        "A warrior in armour stands in a stone chariot beneath a canopy of stars, a crescent moon on each "
+        "shoulder and an eight-pointed star on his crown. He holds a wand but no reins. Two sphinxes, one "
+        "black and one white, lie before the chariot facing different ways, and only his will keeps them on "
+        "course. Behind him rises the walled city he has ridden out from to meet the world. ",
         "As the seventh card, the Chariot closes the first stage of the Fool's journey: having learned "
         "from parents, teachers and his own choices, he now sets out to win his place. Its themes are "
         "willpower, determination, control and victory through effort. Opposing forces, within you or "
         "around you, can be made to pull together when you keep your eyes fixed on the goal. ",
         "On the professional front, the Chariot predicts progress won by drive and self-discipline: a "
-        "promotion, a successful campaign, a tough negotiation turned your way. It can also mean travel "
-        "or a new vehicle. In a relationship it asks two people to pull in the same direction, and "
-        "sometimes warns against turning love into a contest. Take the reins of your situation, it says, "
-        "hold firm and keep moving. ",
+        "promotion, a successful campaign, a tough negotiation turned your way. It can also mean a journey, "
+        "and older readers added war, vengeance and trouble, the cost of any campaign. In a relationship it "
+        "asks two people to pull in the same direction, and sometimes warns against turning love into a "
+        "contest. Take the reins of your situation, it says, hold firm and keep moving. ",
         "Determination, willpower, control, triumph and forward movement. Reversed: lack of direction, "
         "aggression, opposing forces out of control, or a plan that stalls.",
     },

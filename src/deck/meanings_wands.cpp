@@ -112,29 +112,29 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
     // 69 SIX OF WANDS (11 paragraphs)
     {
         "A rider crowned with a laurel wreath sits high on a white horse, moving through a crowd. He "
-        "carries a staff tied with a second wreath, and around him people on foot raise their own staves "
-        "in salute. The horse is draped in green cloth, and its rider looks straight ahead with quiet "
-        "pride. It is a victory parade: the hero returning home to be seen and honoured by the community "
+        "carries a staff tied with a second wreath, and around him people on foot raise their own staves in "
+        "salute. The horse is draped in green cloth, and its rider looks straight ahead, proud but "
+        "composed. It is a victory parade: the hero returning home to be seen and honoured by the community "
         "he served. ",
-        "Six brings harmony after strife, and here the squabbling contest of the Five has been won. The "
-        "card stands for success, public recognition and the confidence that follows a hard-earned "
-        "result. Unlike private satisfaction, this victory is seen by others. Good news arrives, your "
-        "effort is acknowledged, and your reputation rises. It also reminds you that a leader is carried "
-        "by those who walk beside the horse. ",
-        "In love the Six of Wands brings pride in a partner, a relationship others celebrate, or renewed "
-        "self-belief that makes you more willing to be seen. If you have been holding back, it encourages "
-        "you to show up as yourself. Within a couple it can mark a shared triumph, such as coming through "
-        "a hard period together, or simply feeling appreciated by the person you love. ",
+        "Here the squabbling contest of the Five has been won. The card stands for success, public "
+        "recognition and the confidence that follows a hard-earned result. Unlike private satisfaction, "
+        "this victory is seen by others. Good news arrives, your effort is acknowledged, and your "
+        "reputation rises. It also reminds you that a leader is carried by those who walk beside the horse. ",
+        "Pride in a partner, a relationship others celebrate, or renewed self-belief that makes you more "
+        "willing to be seen: that is the card's face in love. If you have been holding back, it encourages "
+        "you to show up as yourself. Within a couple it can mark a shared triumph, such as coming through a "
+        "hard period together, or simply feeling appreciated by the person you love. ",
         "For your career this is the card of the promotion, the award, the winning bid or the exam passed "
         "with distinction. Public roles, leadership and visibility are favoured. Few cards in the suit "
-        "promise success more clearly. Accept praise gracefully, share the credit and stay humble, because "
-        "acclaim fades quickly when it is treated as the goal rather than the reward. ",
-        "They line the road to greet you coming home. ",
-        "Green laurel crowns the staff you carried far. ",
+        "promise success more clearly. Accept praise gracefully and share the credit. The rider himself has "
+        "the last word, in five lines: two for the day of the parade and, after the row of dots that stands "
+        "for the night between, three for the morning after. ",
+        "The whole town cheered me in beneath the gate. ",
+        "They bound my staff with bay and crowned my head. ",
         "............................................",
-        "Let the cheering warm you, for the fight was real. ",
-        "Yet hold the praise as lightly as the reins. ",
-        "Tomorrow's road still waits beyond the gate. ",
+        "By dawn the leaves lay trodden, brown and dead. ",
+        "The wreath hung drying on the stable door. ",
+        "I fed the horse and took the road once more. ",
         "Victory, public recognition, success after effort and well-earned confidence. Reversed: "
         "recognition delayed or withheld, a fall from favour, arrogance, or success that feels hollow.",
     },
@@ -166,11 +166,11 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "with a river and a small house on a hill. There is no one in the picture, only the staves, some "
         "sprouting leaves, all heading towards the ground at speed. A scene empty of people is rare in the "
         "deck, and here it suggests events moving too fast for anyone to stand in their way. ",
-        "With the eighth card the suit gathers movement, and in fire the movement is swift. After the "
-        "struggle of the Seven, obstacles clear and everything starts to happen at once. The card signals "
-        "rapid progress, news arriving, decisions made quickly and plans that suddenly pick up pace. By "
-        "tradition it also points to messages, journeys by air and the feeling of being swept along by "
-        "events you set in motion some time ago. ",
+        "Here the fire of the suit is in flight. After the struggle of the Seven, obstacles clear and "
+        "everything starts to happen at once. The early-twentieth-century meanings are swiftness, as of an "
+        "express messenger, great haste and great hope, and the arrows of love; modern readers add the "
+        "long-distance journey, often by air, that the old designers could not picture. It is the feeling "
+        "of being swept along by events you set in motion some time ago. ",
         "For lovers the Eight of Wands can mean a whirlwind romance, sudden attraction, a flurry of "
         "messages, or a decision about a relationship that arrives sooner than you expected. Partners "
         "living far apart may finally be reunited, or a trip brings you together. The card carries "
@@ -284,18 +284,20 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
     },
     // 77 KING OF WANDS (3 paragraphs)
     {
-        "A king sits on a throne decorated with lions and salamanders, holding a flowering staff and "
-        "leaning slightly forward as if ready to rise. A small salamander on the ground beside him bites "
-        "its own tail, an image of endless renewal. He carries the fire of his suit out into the world as "
-        "a visionary leader: bold, charismatic and able to turn ideas into enterprises. He sees the whole "
-        "picture and inspires others to follow it. ",
-        "In a reading the king may be a mentor, an entrepreneur or a leader who takes charge, or he may "
-        "describe a role you are being asked to step into. As a partner he is passionate and loyal, likes "
-        "to lead and needs someone with a fire of their own. In business he signals vision, strategic "
-        "thinking and the confidence to build a venture from the ground up. Set a clear direction, act "
-        "with honour and give others room to shine. ",
-        "Leadership, vision, bold enterprise and the power to inspire. Reversed: impulsiveness, "
-        "arrogance, an overbearing manner, or expectations no one can meet.",
+        "The king sits on a throne whose back is carved with lions and salamanders, and he does not lean "
+        "back into it: he sits forward, one hand closed round a tall staff that is still putting out green "
+        "shoots. His robe repeats the salamanders, and on the bare ground beside the throne a living one "
+        "curls round to bite its own tail. Fire that feeds on itself and is renewed is his emblem, and the "
+        "sprouting staff shows an authority that is still growing rather than finished and carved. Of the "
+        "four kings he looks the least at rest. ",
+        "This is the fire of the suit grown responsible. The Ace's spark and the Knight's dash have become "
+        "a settled purpose, and what sets him apart is direction rather than heat: he knows what he means "
+        "to build and can make other people want it too. The older books read him as a friendly, "
+        "conscientious countryman, usually married; today he is as often the founder of a business, a "
+        "school or a campaign. As a partner he is ardent and loyal but likes to lead. His counsel is to "
+        "decide where you are going, say so plainly, and then let others carry part of the fire. ",
+        "Vision, leadership, a bold enterprise and the power to make others follow. Reversed: "
+        "impulsiveness, arrogance, an overbearing manner, or demands that no one can meet.",
     },
 }};
 
