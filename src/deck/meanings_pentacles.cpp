@@ -11,15 +11,14 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "than grips: the coin is a gift placed within reach, and the arch in the hedge invites you "
         "to carry it out into the wider world. ",
         "This Ace is the whole suit of earth in seed form, a first piece of material good: a job offer, a "
-        "sum of money, a sound investment, a first home, or renewed strength in the body. It is modest "
-        "and concrete rather than dazzling. In love it favours a bond built on something solid, such as "
+        "sum of money, a sound investment, a first home, or renewed strength in the body. It is modest and "
+        "concrete rather than dazzling. Romantically it favours a bond built on something solid, such as "
         "shared plans or a decision to commit in practical ways. In work and money it says plainly that a "
         "real opportunity is on the table. ",
-        "Asked a yes-or-no question, the card leans towards yes, provided you do something with what "
-        "arrives. A seed left in the hand does not grow, so the advice is to plant it: open the "
-        "account, enrol on the course, put down the deposit, start the routine that looks after "
-        "your health. Small, regular care now is what turns this single coin into lasting prosperity "
-        "later. ",
+        "The card favours the person who does something with what arrives. A seed left in the hand does not "
+        "grow, so the advice is to plant it: open the account, enrol on the course, put down the deposit, "
+        "start the routine that looks after your health. Small, regular care now is what turns this single "
+        "coin into lasting prosperity later. ",
         "A new opportunity in money, work or health, prosperity within reach and a solid start. "
         "Reversed: a chance missed or wasted, poor planning, or money that drains away as soon as it "
         "arrives.",
@@ -155,11 +154,9 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "work it can bring a pay rise, a grant, a sponsor, a mentor or a loan approved; it also suits "
         "charity work and the paying off of a debt. Money in this picture is a tool for doing good, "
         "not a prize to be hoarded. ",
-        "Give what you can spare without keeping score, and receive what you need without shame: "
-        "that is the counsel here. The six is where each suit finds its balance again after the "
-        "trouble of the five, and in pentacles that balance is economic: a fair share, a debt "
-        "repaid. Keep an eye on the scales all the same, since a gift with hidden strings is a trade "
-        "wearing a kind face. ",
+        "Give what you can spare without keeping score, and receive what you need without shame: that is "
+        "the counsel here. In this suit the balance is economic: a fair share, a debt repaid. Keep an eye "
+        "on the scales all the same, since a gift with hidden strings is a trade wearing a kind face. ",
         "Generosity, fair exchange, charity and help given or received. Reversed: debt, strings "
         "attached, gifts used to control, one-sided giving, or help that is unfairly withheld.",
     },
@@ -199,12 +196,11 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "the ground waiting its turn. A town stands in the distance, but he has his back to it and "
         "pays it no attention. His whole world has narrowed to the piece in front of him and the "
         "work of getting it right. ",
-        "Diligence, skill and the practice that turns a beginner into a master are what this card is "
-        "made of. Each pentacle is the same design made again, a little better each time. It speaks "
-        "of apprenticeship, training, study and pride in the details, and of a quiet concentration "
-        "that has nothing to do with showing off. As an eight it carries the number's sense of "
-        "motion and growing skill; in this suit, the motion is the steady repetition that builds "
-        "real expertise. ",
+        "Diligence, skill and the practice that turns a beginner into a master are what this card is made "
+        "of. Each pentacle is the same design made again, a little better each time. It speaks of "
+        "apprenticeship, training, study and pride in the details, and of a concentration that has nothing "
+        "to do with showing off. The coin lying on the ground is the detail to notice: however many are "
+        "finished, there is always a next piece waiting its turn. ",
         "At work the card is excellent for learning a trade, retraining, taking a course or putting "
         "in the hours that build a reputation. Money comes through effort and competence, not "
         "windfalls. In love it describes someone who works at a relationship with care and "
@@ -250,11 +246,10 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "while a child clings to the woman's robe. Coats of arms hang on the walls, and ten "
         "pentacles are laid over the whole scene in the pattern of the Tree of Life. Three "
         "generations share one home, and the house itself seems to hold them all. ",
-        "This is the fullest card of material life: wealth that lasts, family, inheritance, "
-        "established traditions and security that reaches beyond one lifetime. It speaks of "
-        "property, estates, family businesses, pensions and the values handed down along with them. "
-        "As the last number of the suit, the Ten shows what one person built turned into a legacy, "
-        "something that endures for the people who come after. ",
+        "This is the fullest card of material life: wealth that lasts, family, inheritance, established "
+        "traditions and security that reaches beyond one lifetime. It speaks of property, estates, family "
+        "businesses, pensions and the values handed down along with them. Here what one person built has "
+        "turned into a legacy, something that endures for the people who come after. ",
         "For couples the card brings long-term commitment, marriage, blending families, buying a home "
         "together or laying the groundwork of a shared future. In career and finance it shines on "
         "established institutions, family firms, long careers, property and investments that grow "
@@ -262,8 +257,9 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "legacy is part of what the card describes. ",
         "Think long term, the card advises: what are you building, and for whom? It respects roots and "
         "tradition, but also shows the burden that comes with them, the duty to the family name and the "
-        "house that must be kept up. At the close of a spread it promises stability and belonging, "
-        "provided you remember that the people matter more than the estate. ",
+        "house that must be kept up. Notice that the old man sits at the very edge of the picture with his "
+        "dogs, almost outside the arch: the founder of the fortune is already its past, and the people "
+        "matter more than the estate. ",
         "Lasting wealth, family, legacy, inheritance and security for generations. Reversed: family "
         "quarrels over money, a lost inheritance, financial collapse, or traditions that have become "
         "a cage.",
@@ -302,10 +298,10 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "relationship that grows through shared routines and practical care. If it feels dull, the "
         "task is to bring some warmth and novelty into the rhythm rather than to give up on its "
         "reliability. ",
-        "In your job and your finances, the knight rewards diligence, budgeting, careful research "
-        "and sticking to a plan. It is not the moment for shortcuts or risky bets. Knights stand for "
-        "action and quests in every suit, and this one acts in the way of earth: step by step, "
-        "without drama. Keep going, he says, one furrow at a time, until the field is finished. ",
+        "In your job and your finances, the knight rewards diligence, budgeting, careful research and "
+        "sticking to a plan. It is not the moment for shortcuts or risky bets. He acts in the way of earth: "
+        "step by step, without drama. Keep going, he says, one furrow at a time, until the field is "
+        "finished. ",
         "Hard work, routine, reliability and slow progress that arrives in the end. Reversed: "
         "stagnation, boredom, stubbornness, laziness, or a rut so deep that effort no longer leads "
         "anywhere.",
@@ -352,12 +348,12 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "and, balanced on his knee, a pentacle; one foot rests on a carved stone, and a castle rises "
         "behind him. He is the suit's outer authority: a man who has turned effort into wealth, and "
         "wealth into security for everyone in his care. ",
-        "In a reading he can be a real person, a successful, generous and steady provider, or the "
-        "qualities you are asked to take on yourself. In business he brings leadership, sound "
-        "investments, a thriving enterprise and wise use of resources. In love he is devoted and "
-        "protective, showing care by providing stability rather than poetry. For an outcome, expect "
-        "material success; as advice, he asks you to lead with discipline, patience and an open "
-        "hand. ",
+        "He can be a real person in your life, a successful, generous and steady provider, or the qualities "
+        "you are asked to take on yourself. In business he brings leadership, sound investments, a thriving "
+        "enterprise and wise use of resources. In love he is devoted and protective, showing care by "
+        "providing stability rather than poetry. Early readers credited him with valour, a head for "
+        "business and sometimes a gift for figures. As advice, he asks you to lead with discipline, "
+        "patience and an open hand. ",
         "Wealth, business success, leadership and secure, generous provision for others. Reversed: "
         "greed, stubbornness, materialism, corruption, or wealth used to control and to show off.",
     },
