@@ -15,10 +15,10 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "concrete rather than dazzling. Romantically it favours a bond built on something solid, such as "
         "shared plans or a decision to commit in practical ways. In work and money it says plainly that a "
         "real opportunity is on the table. ",
-        "The card favours the person who does something with what arrives. A seed left in the hand does not "
-        "grow, so the advice is to plant it: open the account, enrol on the course, put down the deposit, "
-        "start the routine that looks after your health. Small, regular care now is what turns this single "
-        "coin into lasting prosperity later. ",
+        "It favours the person who does something with what arrives. A seed left in the hand does not grow, "
+        "so the advice is to plant it: open the account, enrol on the course, put down the deposit, start "
+        "the routine that looks after your health. Small, regular care now is what turns this single coin "
+        "into lasting prosperity later. ",
         "A new opportunity in money, work or health, prosperity within reach and a solid start. "
         "Reversed: a chance missed or wasted, poor planning, or money that drains away as soon as it "
         "arrives.",
@@ -343,11 +343,11 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
     },
     // 49 KING OF PENTACLES (3 paragraphs)
     {
-        "Bulls' heads are carved into this king's throne, and he wears a robe embroidered so thickly "
-        "with grapes and vines that he seems to grow out of his own vineyard. He holds a sceptre "
-        "and, balanced on his knee, a pentacle; one foot rests on a carved stone, and a castle rises "
-        "behind him. He is the suit's outer authority: a man who has turned effort into wealth, and "
-        "wealth into security for everyone in his care. ",
+        "Bulls' heads, the beasts of Taurus and the most earthbound of emblems, are carved into this king's "
+        "throne, and he wears a robe embroidered so thickly with grapes and vines that he seems to grow out "
+        "of his own vineyard. He holds a sceptre and, balanced on his knee, a pentacle; one foot rests on a "
+        "carved stone, and a castle rises behind him. He is the suit's outer authority: a man who has "
+        "turned effort into wealth, and wealth into security for everyone in his care. ",
         "He can be a real person in your life, a successful, generous and steady provider, or the qualities "
         "you are asked to take on yourself. In business he brings leadership, sound investments, a thriving "
         "enterprise and wise use of resources. In love he is devoted and protective, showing care by "

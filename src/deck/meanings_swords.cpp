@@ -186,11 +186,11 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
         "leave a gap, and her feet are free. Behind her, on a rocky height, stands a castle. No "
         "guard watches over her. The prison looks solid at first glance, but a closer look shows how "
         "much of it exists only in her mind. ",
-        "The card describes feeling trapped: by circumstances, by fear, by the expectations of "
-        "others or by your own habits of thought. The swords are thoughts, and it is thoughts more "
-        "than facts that keep the woman in place. It shows indecision born of anxiety, a sense of "
-        "being a victim, and the paralysis that comes from picturing every possible danger. Its "
-        "hopeful message is that the bonds are loose and can be undone. ",
+        "Its subject is the feeling of being trapped: by circumstances, by fear, by the expectations of "
+        "others or by your own habits of thought. The swords are thoughts, and it is thoughts more than "
+        "facts that keep the woman in place. It shows indecision born of anxiety, a sense of being a "
+        "victim, and the paralysis that comes from picturing every possible danger. Its hopeful message is "
+        "that the bonds are loose and can be undone. ",
         "Where love is concerned, the Eight of Swords can describe a relationship you feel unable to leave, "
         "or fears that keep you from seeking one at all. In a career it reflects being stuck where every "
         "option seems blocked, often because the alternatives are not yet visible to you. Debts, too, can "
