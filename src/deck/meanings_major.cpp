@@ -154,8 +154,8 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "around you, can be made to pull together when you keep your eyes fixed on the goal. ",
         "On the professional front, the Chariot predicts progress won by drive and self-discipline: a "
         "promotion, a successful campaign, a tough negotiation turned your way. It can also mean a journey, "
-        "and older readers added war, vengeance and trouble, the cost of any campaign. In a relationship it "
-        "asks two people to pull in the same direction, and sometimes warns against turning love into a "
+        "and older readers added war, vengeance and trouble, the price of any conquest. In a relationship "
+        "it asks two people to pull in the same direction, and sometimes warns against turning love into a "
         "contest. Take the reins of your situation, it says, hold firm and keep moving. ",
         "Determination, willpower, control, triumph and forward movement. Reversed: lack of direction, "
         "aggression, opposing forces out of control, or a plan that stalls.",
@@ -293,8 +293,8 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "into something new. Its virtues are balance, moderation, patience and purpose: the slow alchemy of "
         "mixing the right elements in the right measure. It is also a card of healing, recovery and the "
         "middle way between extremes. ",
-        "Between two people it shows a calm, harmonious relationship in which two people adapt to each "
-        "other and meet halfway; after a hurt, it promises gentle recovery. In practical matters it favours "
+        "Between two people it shows a calm, harmonious relationship in which each adapts to the other and "
+        "both meet halfway; after a hurt, it promises gentle recovery. In practical matters it favours "
         "steady progress, cooperation and careful management of money over gambles and shortcuts. Take your "
         "time, avoid excess and look for the blend that suits you. The angel's stance, one foot on land and "
         "one in the water, is the whole teaching in a picture: stand in both worlds and let neither swallow "
@@ -425,8 +425,8 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "For work, money and the direction of your life, Judgement speaks of a calling: a vocation that "
         "suddenly becomes clear, a career change you can no longer ignore, or a decision involving legal or "
         "official matters. Listen to the inner voice that calls you forward and answer it without delay. Of "
-        "all the cards only this one shows the dead standing up, and it asks what in you was laid to rest "
-        "too soon. ",
+        "all the cards only this one shows the dead standing up, and it asks what in you was buried too "
+        "soon. ",
         "Awakening, rebirth, inner calling, reckoning and absolution. Reversed: self-doubt, harsh "
         "self-judgement, ignoring the call, or refusing to learn from the past.",
     },

@@ -91,10 +91,10 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "Pressed too far, the same instinct becomes possessiveness, fear of loss and a grip so tight "
         "that nothing can come in or go out. The question it raises is whether you are keeping "
         "things safe or simply keeping them. ",
-        "With a partner, this Four can point to a partner who is steady and loyal, but it more often warns "
-        "of control or jealousy, of holding someone close out of fear rather than trust. It may also show "
-        "emotional guardedness: feelings locked away as carefully as savings. Love needs some risk and some "
-        "openness to grow, and this card questions whether you allow either. ",
+        "Between two people, this Four can point to a partner who is steady and loyal, but it more often "
+        "warns of control or jealousy, of holding someone close out of fear rather than trust. It may also "
+        "show emotional guardedness: feelings locked away as carefully as savings. Love needs some risk and "
+        "some openness to grow, and this card questions whether you allow either. ",
         "Where money is concerned, the card is often plainly good news: savings are growing, debts are "
         "under control and there is a cushion against hard times. Older readers also took it for a gift, a "
         "legacy or an inheritance, something received and kept. At work it can mean a secure position you "
@@ -130,9 +130,9 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "window of your own: a person or a place that would help if asked, and that stays unnoticed only "
         "until someone turns towards it. ",
         "Still, the card is a passage through winter rather than a home in it. Older readers saw material "
-        "trouble in it above all, yet some also read it as a card of lovers, husband and wife or two "
-        "friends: two people who suffer the same winter together, which is why the pair walk side by side. "
-        "The advice is simple and sometimes hard to follow: look up and ask for help. ",
+        "trouble in it above all, though some also called it a card of lovers and of affinities, as if a "
+        "hardship shared were itself a kind of bond. The advice is simple and sometimes hard to follow: "
+        "look up and ask for help. ",
         "Hardship, financial loss, poor health and the sense of being shut out and alone. Reversed: "
         "recovery after a hard time, help finally accepted, a door reopening, or a long lean season "
         "drawing to a close.",
@@ -167,9 +167,9 @@ const std::array<MeaningParagraphs, 14> kPentaclesMeanings = {{
         "stock of the season's work. The harvest is not in yet. He stands in the pause between planting and "
         "reaping, when there is nothing to do but tend, wait and judge whether the effort has been well "
         "spent. ",
-        "Patience and a frank look at the returns are the keynotes here. You have put time, money or sweat "
-        "into something, and now you stand back to measure the return. It speaks of long-term investments, "
-        "slow growth and the discipline to keep going when results are not yet visible. It can also bring a "
+        "Patience and a frank assessment are the keynotes here. You have put time, money or sweat into "
+        "something, and now you stand back to measure the return. It speaks of long-term investments, slow "
+        "growth and the discipline to keep going when results are not yet visible. It can also bring a "
         "moment of doubt: is this worth continuing, or would your energy serve you better elsewhere? ",
         "Applied to a relationship, the card describes a love that has been growing slowly and now invites "
         "a clear-eyed review. Are you both still tending it, and is it bearing fruit? It counsels patience "
