@@ -37,10 +37,10 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "quarrel or simply the moment two people recognise each other. Few cards speak so clearly of a "
         "relationship that is balanced and sincere. ",
         "The same spirit carries over into business and friendship: a good partnership, a trusted "
-        "colleague, a contract in which both sides feel respected, or the end of a feud through honest "
-        "talk. As a two among the cups, it stands for a choice made with the heart and for "
-        "harmony between opposites. Meet the other person halfway, keep your promises and listen as "
-        "carefully as you speak. ",
+        "colleague, a contract in which both sides feel respected, or the end of a feud through plain talk. "
+        "Twos in every suit weigh one thing against another; among the cups the weighing becomes a choice "
+        "made with the heart and a harmony between opposites. Meet the other person halfway, keep your "
+        "promises and listen as carefully as you speak. ",
         "Partnership, mutual attraction, a promise or a reconciliation between two people who meet as "
         "equals. Reversed: imbalance in a relationship, mistrust, a broken bond or a quarrel that drives "
         "two people apart.",
@@ -61,11 +61,11 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "of flirting and going out. If you are single, it suggests meeting someone through a friend or a "
         "group. Occasionally, with difficult cards nearby, it warns that a third person has stepped into "
         "what ought to be a matter between two. ",
-        "When this card falls in a question about work, it shows successful teamwork, a project finished "
-        "together with colleagues, or a gathering where useful contacts are made. Money tends to come "
-        "through cooperation rather than solitary effort. Accept the invitation, thank those who helped "
-        "you and share your success. As the outcome of a question it promises a happy resolution, "
-        "celebrated in good company. ",
+        "Asked about work, the card shows successful teamwork, a project finished together with colleagues, "
+        "or a gathering where useful contacts are made. Money tends to come through cooperation rather than "
+        "solitary effort. Accept the invitation, thank those who helped you and share your success. Nobody "
+        "in the circle holds a bigger cup than the others, and the card asks the same of any shared "
+        "success. ",
         "Friendship, celebration, community and the joy of shared success. Reversed: overindulgence, "
         "gossip, a friendship turning sour, or feeling left outside the circle.",
     },
@@ -87,8 +87,8 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "are not yet ready to try again. ",
         "In working life it points to boredom in a post that looks secure on paper, a lack of motivation or "
         "an opportunity you are dismissing too quickly. Fours stand for stability, and here it has hardened "
-        "into stagnation: feelings are kept safe but no longer move. Look up and take stock honestly, since "
-        "the cup held out from the cloud may be exactly the change you need. ",
+        "into stagnation: feelings are kept safe but no longer move. Look up and take stock, since the cup "
+        "held out from the cloud may be exactly the change you need. ",
         "Apathy, boredom, withdrawal and reflection; a new offer that goes unnoticed. Reversed: waking "
         "from indifference, renewed interest and motivation, and readiness to accept what is offered.",
     },
@@ -99,15 +99,15 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "cups remain upright. A river flows past, and a little further off an old stone bridge crosses it "
         "towards a house on the far bank. The scene is grey and still, as though time has stopped at the "
         "moment of loss. ",
-        "The Five brings loss, disappointment and grief, the strife of its number turned inwards as regret. "
-        "Something has been spilled that cannot be gathered up again: a relationship, a hope, a trust. Where "
-        "love is concerned, it often marks a break-up, a betrayal or the sorrow that lingers after one, and "
-        "it can show you dwelling on what went wrong so completely that you miss the affection still within "
-        "reach. ",
-        "In practical matters it may mean a failed venture, a financial setback or a plan that came "
-        "to nothing. Yet the card never shows total ruin. Two cups still stand, and the bridge leads "
-        "home. Grieve honestly, then turn around: see what is left, learn what the mistake has to teach, "
-        "and start towards the bridge when you are ready. ",
+        "Fives bring strife into every suit, and in the cups it turns inwards as loss, disappointment, "
+        "grief and regret. Something has been spilled that cannot be gathered up again: a relationship, a "
+        "hope, a trust. Where love is concerned, it often marks a break-up, a betrayal or the sorrow that "
+        "lingers after one, and it can show you dwelling on what went wrong so completely that you miss the "
+        "affection still within reach. ",
+        "In practical matters it may mean a failed venture, a financial setback or a plan that came to "
+        "nothing. Yet the card never shows total ruin. Two cups still stand, and the bridge leads home. "
+        "Grieve fully, then turn around: see what is left, learn what the mistake has to teach, and start "
+        "towards the bridge when you are ready. ",
         "Loss, grief, disappointment and regret over what has been spilled. Reversed: acceptance and "
         "forgiveness, moving on from a loss, and noticing what still remains.",
     },
@@ -153,10 +153,10 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "are, or a get-rich-quick scheme. Artists and inventors may find it fertile, full of ideas "
         "waiting to be shaped, yet even they must eventually commit to one. Be careful with promises and "
         "contracts while this card is in play, and check the facts before you sign anything. ",
-        "What the Seven asks is that you stop gazing and choose. Write the options down, weigh them "
-        "against your values and ask which would still appeal once the shine wore off. As an outcome it "
-        "is uncertain: everything depends on whether you act on a real opportunity or keep chasing a "
-        "mirage. Quiet reflection, a trusted friend or a good night's sleep can help the fog lift. ",
+        "What the Seven asks is that you stop gazing and choose. Write the options down, weigh them against "
+        "your values and ask which would still appeal once the shine wore off. As an outcome it is "
+        "uncertain: everything depends on whether you act on a real opportunity or keep chasing a mirage. "
+        "Time alone, a trusted friend or a good night's sleep can help the fog lift. ",
         "Illusion, fantasy, temptation and too many choices; dreams that need testing against reality. "
         "Reversed: clarity, sobering up, a firm decision after confusion, or seeing through a deception.",
     },
@@ -166,11 +166,11 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "stacked with care at the edge of a stream, five below and three above, with a gap where one "
         "seems missing. Ahead rise barren rocks and hills. Overhead the moon looks down with a sorrowful "
         "face, its crescent and full disc shown together as though in eclipse. ",
-        "The card describes walking away from something that no longer satisfies, even though it was "
-        "built with care. It is a quiet, deliberate departure rather than a flight: nothing here has been "
-        "broken, yet the traveller knows that something essential is missing. Eights belong to movement, "
-        "and in the suit of water the movement is an inner one, a search for deeper meaning, truth or "
-        "spiritual fulfilment. ",
+        "The card describes walking away from something that no longer satisfies, even though it was built "
+        "with care. It is a slow, deliberate departure rather than a flight: nothing here has been broken, "
+        "yet the traveller knows that something essential is missing. Eights belong to movement, and in the "
+        "suit of water the movement is an inner one, a search for deeper meaning, truth or spiritual "
+        "fulfilment. ",
         "In a relationship it can mean leaving a partnership that looks fine from outside but has grown "
         "empty, or one partner pulling away to find themselves. It does not always mark an ending; sometimes "
         "it asks a couple to leave behind an old pattern rather than each other. Whatever its form, the card "
@@ -193,17 +193,17 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "senses, good food, good company and the feeling of having enough. Nine is the number of near "
         "completion, and in this suit it brings the contentment of one heart, while the Ten will widen "
         "that happiness to a family and a community. ",
-        "In love it shows a happy, easy phase: enjoying each other's company, feeling secure and "
+        "Romantically it shows a happy, easy phase: enjoying each other's company, feeling secure and "
         "appreciated. If you are looking for a partner, a wish may come true, though the card speaks more "
         "of your own contentment than of a lasting commitment. It can also hint at sensual enjoyment for "
         "its own sake, so it is worth asking whether pleasure or deeper closeness is what you are after. ",
-        "For work and money this is a very favourable card: financial comfort, a goal reached, "
-        "recognition earned and the freedom to enjoy the rewards. It often comes when a project succeeds "
-        "or when a long stretch of effort finally pays off. There is a note of self-satisfaction in the "
-        "picture, so give credit to the people who made it possible and share some of your good fortune. ",
-        "As an answer to a question, it is a warm and confident yes. Allow yourself to enjoy what you have "
-        "without guilt, and be grateful for it. The one caution lies in the man's crossed arms: "
-        "contentment can slide into complacency, and a happy moment is best savoured with the door left "
+        "For work and money this is a very favourable card: financial comfort, a goal reached, recognition "
+        "earned and the freedom to enjoy the rewards. It often comes when a project succeeds or when a long "
+        "stretch of effort finally pays off. Early readers gave it physical well-being as well as "
+        "contentment, so it is also a heartening card to draw in a question about recovery. ",
+        "Enjoy what you have and be grateful for it. The one caution lies in the man's crossed arms and the "
+        "cloth-draped shelf behind him: he has set out his good fortune for display and sits guarding it, "
+        "and contentment can slide into complacency. A happy moment is best savoured with the door left "
         "open to others. ",
         "Contentment, satisfaction, pleasure and wishes fulfilled. Reversed: smugness or overindulgence, "
         "dissatisfaction despite plenty, or a wish granted that does not bring the happiness it promised.",
@@ -216,16 +216,17 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "cottage with a red roof. Everything is at rest: home, land, family and sky in harmony. ",
         "The Ten brings the suit of water to completion: the feeling born in the Ace has grown into lasting "
         "love, shared by a whole household. It describes family happiness, domestic peace, a sense of "
-        "belonging and the quiet joy of being among those you love. Where the Nine spoke of personal wishes, "
-        "this card speaks of a happiness that includes others and outlasts a single moment. ",
+        "belonging and the simple joy of being among those you love. Where the Nine spoke of personal "
+        "wishes, this card speaks of a happiness that includes others and outlasts a single moment. ",
         "In relationships it is the fullest picture of fulfilment in the tarot: a committed partnership, "
         "marriage, moving in together, starting a family or making peace with relatives. For couples it "
         "promises emotional security and shared values. For someone still searching, it points to a bond "
         "that could become a home rather than a passing romance, and to friends who feel like family. ",
         "In practical life the card blesses work that supports the family, a harmonious workplace, the "
-        "purchase of a house or a healthy balance between career and private life. It makes a lovely "
-        "resolution to any question. Cherish the people around you and give them your time, for tens also "
-        "carry weight: a happy home asks for care, patience and the will to keep it together. ",
+        "purchase of a house or a healthy balance between career and private life. The children dancing a "
+        "little apart from their parents are a reminder that a happy home keeps room for play. Cherish the "
+        "people around you and give them your time: a happy home asks for care, patience and the will to "
+        "keep it together. ",
         "Family happiness, lasting love, harmony at home and emotional fulfilment. Reversed: family "
         "quarrels, a broken home, estrangement from loved ones, or a happiness that is only a facade.",
     },
@@ -247,11 +248,10 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
     },
     // 11 KNIGHT OF CUPS (5 paragraphs)
     {
-        "A knight in shining armour rides a white horse at a calm walk, holding a golden cup out before "
-        "him as though bringing a gift. Wings rise from his helmet and his heels, the marks of a "
-        "messenger, and his tunic is patterned with red fish. Ahead a stream winds through a quiet "
-        "valley. He does not charge like the knights of swords and wands; he moves with grace, carrying his "
-        "offering with care. ",
+        "A knight in shining armour rides a white horse at a calm walk, holding a golden cup out before him "
+        "as though bringing a gift. Wings rise from his helmet and his heels, the marks of a messenger, and "
+        "his tunic is patterned with red fish. Ahead a stream winds through a green valley. He does not "
+        "charge; he moves with grace, carrying his offering with care. ",
         "The knights are the riders of the minor arcana, each pursuing the quest of his suit, and this "
         "one's quest is love, beauty and the ideal. He stands for romance, charm, invitations and "
         "proposals, for the artist chasing inspiration and the dreamer following a vision. His arrival "
@@ -265,8 +265,7 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "rather than profit. An attractive offer may arrive and may well be worth taking, though the "
         "details need checking, since this rider rarely reads the small print. The knight's counsel is to "
         "follow your heart, but at an unhurried pace like his rather than on a wave of emotion, and to "
-        "carry the cup to the person or goal it is meant for. As an outcome he promises a pleasant turn "
-        "of events, provided the dream is given a practical form. ",
+        "carry the cup to the person or goal it is meant for. ",
         "Romance, charm, an invitation or proposal, and following the heart towards an ideal. Reversed: "
         "moodiness, unrealistic expectations, jealousy, or an admirer whose promises are not kept.",
     },
@@ -281,11 +280,10 @@ const std::array<MeaningParagraphs, 14> kCupsMeanings = {{
         "the counsellor, healer, mother or friend who understands without being told. In love she brings "
         "tenderness, loyalty and emotional security; she may show a caring and perceptive partner, or ask "
         "you to treat yourself with the same kindness. ",
-        "Her gifts shine in healing, caring and creative professions, counselling, the arts and any "
-        "role in which empathy is a strength. She handles money wisely in a quiet way, guided more by "
-        "instinct than by figures. Trust your intuition, pay attention to your dreams, and guard your own "
-        "boundaries while you care for others, so that your compassion remains a gift and does not become "
-        "a burden. ",
+        "Her gifts shine in healing, caring and creative professions, counselling, the arts and any role in "
+        "which empathy is a strength. She handles money wisely and without fuss, guided more by instinct "
+        "than by figures. Trust your intuition, pay attention to your dreams, and guard your own boundaries "
+        "while you care for others, so that your compassion remains a gift and does not become a burden. ",
         "Compassion, intuition, emotional security and a calm, caring presence. Reversed: insecurity, "
         "being overwhelmed by the feelings of others, martyrdom, or depending on someone else for your "
         "happiness.",

@@ -5,12 +5,12 @@ namespace deck {
 const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     // 14 THE FOOL (3 paragraphs)
     {
-        "A young traveller in a bright, patterned tunic strides towards the edge of a cliff, his face "
-        "turned up to the sky rather than to the drop below. He carries a white rose in one hand and a "
-        "small bundle tied to a staff over his shoulder, and a little white dog jumps at his heels. A "
-        "pale sun shines from a yellow sky over snowy peaks. The Fool bears the number zero: he is the "
-        "wanderer who sets out on the whole journey of the major arcana, trusting, unburdened and open "
-        "to whatever the road brings. ",
+        "Face turned up to the sky rather than to the drop below, a young traveller in a bright, patterned "
+        "tunic strides towards the edge of a cliff. He carries a white rose in one hand and a small bundle "
+        "tied to a staff over his shoulder, and a little white dog jumps at his heels. A pale sun shines "
+        "from a yellow sky over snowy peaks. The Fool bears the number zero: he is the wanderer who sets "
+        "out on the whole journey of the major arcana, trusting, unburdened and open to whatever the road "
+        "brings. ",
         "When the Fool appears, a fresh start is taken on faith: a new job, a move, a trip, or a "
         "relationship entered without a map. In love he brings lightness, flirtation and the thrill of "
         "the unknown, though not always commitment. In matters of work and money he favours a bold "
@@ -23,9 +23,9 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     },
     // 15 THE MAGICIAN (4 paragraphs)
     {
-        "A young man in a white robe and red cloak stands at a table, raising a wand towards the sky with "
-        "one hand and pointing to the earth with the other. Laid out before him are a cup, a pentacle, a "
-        "sword and a wand, the four suits and their elements ready for use. The sign of infinity floats "
+        "Robed in white under a red cloak, a young man stands at a table, raising a wand towards the sky "
+        "with one hand and pointing to the earth with the other. Laid out before him are a cup, a pentacle, "
+        "a sword and a wand, the four suits and their elements ready for use. The sign of infinity floats "
         "above his head like a sideways eight, a snake biting its own tail serves as his belt, and red "
         "roses and white lilies bloom in the garden around him. ",
         "As card number one, the Magician is the first step the Fool takes once he decides to act. He "
@@ -33,11 +33,11 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "willpower, skill, concentration and resourcefulness: every tool you need is already on the "
         "table, and the task is to use it with focus. He also rules speech and persuasion, so the card "
         "can point to a gifted communicator, for better or for worse. ",
-        "In a question about work the Magician favours launching a project, pitching an idea or taking a "
-        "role that calls for initiative; your talents are equal to the task. Where love is concerned, he "
-        "shows strong attraction, confident courtship and the power to make the first move, though it is "
-        "worth asking whether charm is matched by sincerity. Drawn as the outcome, he tells you that "
-        "success depends on your own effort and that the moment to begin is now. ",
+        "For work, the Magician favours launching a project, pitching an idea or taking a role that calls "
+        "for initiative; your talents are equal to the task. Where love is concerned, he shows strong "
+        "attraction, confident courtship and the power to make the first move, though it is worth asking "
+        "whether charm is matched by sincerity. Early readers added subtlety and diplomacy to his gifts, "
+        "and sometimes took him for the person asking the question. ",
         "Willpower, skill, focus, and the resources to turn an idea into reality. Reversed: "
         "manipulation, trickery, scattered energy, or talent left unused.",
     },
@@ -54,10 +54,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "When she appears, more is happening beneath the surface than you can see, and the answer you "
         "seek may already be within you, waiting to be noticed. ",
         "Where the question is one of love, the card can point to a mysterious attraction, an unspoken "
-        "bond, or feelings that are not yet being shown; patience reveals more than questions do. For "
-        "work and money she advises discretion: keep plans close, gather information quietly and hold "
-        "back from committing before you understand the whole picture. Her guidance is to trust your "
-        "instincts, pay attention to your dreams and wait for clarity instead of forcing a decision. ",
+        "bond, or feelings that are not yet being shown; patience reveals more than questions do. For work "
+        "and money she advises discretion: keep plans close, gather information quietly and hold back from "
+        "committing before you understand the whole picture. Her guidance is to trust your instincts, write "
+        "down what your dreams show you and wait for clarity instead of forcing a decision. ",
         "Intuition, hidden knowledge, mystery, and the quiet wisdom of the inner voice. Reversed: "
         "secrets, ignored instincts, withdrawal, or pleasant appearances that hide the truth.",
     },
@@ -73,11 +73,11 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "gift is fertility in every sense: pregnancy and birth, creative work taking shape, gardens, "
         "comfort, beauty and care. Where the High Priestess keeps her secrets, the Empress gives freely "
         "and lets everything grow in its own season. ",
-        "In love the Empress is among the warmest cards of the deck: affection, sensuality, a nurturing "
-        "partner and, at times, news of a baby. For career and finances she promises growth and a "
-        "harvest earned by patient tending, especially in creative, caring or hands-on fields. She "
-        "advises you to look after your body and your surroundings, to be generous with yourself as well "
-        "as with others, and to let a project ripen rather than rush it. ",
+        "Few cards are warmer for a lover than the Empress: affection, sensuality, a nurturing partner and, "
+        "at times, news of a baby. For career and finances she promises growth and a harvest earned by "
+        "patient tending, especially in creative, caring or hands-on fields. She advises you to look after "
+        "your body and your surroundings, to be generous with yourself as well as with others, and to let a "
+        "project ripen rather than rush it. ",
         "Abundance, fertility, nurture, comfort and creative growth. Reversed: creative block, "
         "dependence, smothering care, or neglect of your own needs.",
     },
@@ -91,11 +91,11 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "the world of law, order and structure. He stands for authority, stability, discipline and "
         "protection, and for the rules and plans that make a state, a business or a household run. He "
         "can also point to a father figure, an employer or anyone who holds power over your situation. ",
-        "In a work reading the card is a strong sign: leadership, a well-organised plan, a position of "
-        "responsibility, or support from someone in charge. With money it favours budgets, contracts and "
+        "For a question about work the card is a strong sign: leadership, a well-organised plan, a position "
+        "of responsibility, or support from someone in charge. With money it favours budgets, contracts and "
         "firm control. As a partner he is protective and dependable, and a relationship under his sign "
-        "rests on commitment, sometimes with too little tenderness. The Emperor's advice is to take "
-        "charge, set clear boundaries and follow through with discipline. ",
+        "rests on commitment, sometimes with too little tenderness. The Emperor's advice is to take charge, "
+        "set clear boundaries and follow through with discipline. ",
         "Authority, structure, stability, leadership and a father's protection. Reversed: rigidity, "
         "domination, abuse of power, or a lack of discipline and control.",
     },
@@ -130,34 +130,33 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "following a teacher. It celebrates union, harmony and love, but it speaks just as deeply of values "
         "and decision: choosing a path and accepting what it costs. Its heart is alignment, the state in "
         "which what you desire and what you believe point the same way. ",
-        "In questions of the heart the card is full of promise: deep attraction, a bond that "
-        "feels destined, a relationship entering a more committed stage, or partners who truly see each "
-        "other. For someone single, it can announce a meaningful meeting. It may also show a choice "
-        "between two people, or a relationship that asks you to be honest about what you really want. ",
-        "Beyond romance, the Lovers point to business partnerships, a fruitful collaboration, or a "
-        "decision at work that has to follow your conscience. When the question concerns money or a "
-        "career move, pick the option you can stand behind, not the one that merely looks tempting. "
-        "Drawn as the answer to a question, the card promises harmony, provided the choice is made with "
-        "an open heart and clear eyes. ",
+        "In questions of the heart the card is full of promise: deep attraction, a bond that feels "
+        "destined, a relationship entering a more committed stage, or partners who truly see each other. "
+        "For someone single, it can announce a meaningful meeting. It may also show a choice between two "
+        "people, or a relationship that asks you to be clear about what you really want. ",
+        "Beyond romance, the Lovers point to business partnerships, a fruitful collaboration, or a decision "
+        "at work that has to follow your conscience. When the question concerns money or a career move, "
+        "pick the option you can stand behind, not the one that merely looks tempting. "
+        "Early-twentieth-century readers gave it simply attraction, love, beauty and trials overcome; the "
+        "weight on choice is the modern reading, and a fruitful one. ",
         "Love, union, harmony, and a choice made from your deepest values. Reversed: disharmony, "
         "imbalance, a poor choice, or head and heart pulling in opposite directions.",
     },
     // 21 THE CHARIOT (4 paragraphs)
     {
-        "A warrior in armour stands in a stone chariot beneath a canopy of stars, a crescent moon on "
-        "each shoulder and an eight-pointed star on his crown. He holds a wand but no reins. Two "
-        "sphinxes, one black and one white, lie before the chariot facing different ways, and only his "
-        "will keeps them on course. Behind him stands the walled city he has left behind to go out and "
-        "meet the world. ",
+        "A warrior in armour stands in a stone chariot beneath a canopy of stars, a crescent moon on each "
+        "shoulder and an eight-pointed star on his crown. He holds a wand but no reins. Two sphinxes, one "
+        "black and one white, lie before the chariot facing different ways, and only his will keeps them on "
+        "course. Behind him rises the walled city he has ridden out from to meet the world. ",
         "As the seventh card, the Chariot closes the first stage of the Fool's journey: having learned "
         "from parents, teachers and his own choices, he now sets out to win his place. Its themes are "
         "willpower, determination, control and victory through effort. Opposing forces, within you or "
         "around you, can be made to pull together when you keep your eyes fixed on the goal. ",
         "On the professional front, the Chariot predicts progress won by drive and self-discipline: a "
-        "promotion, a successful campaign, a tough negotiation turned your way. It can also mean travel "
-        "or a new vehicle. In a relationship it asks two people to pull in the same direction, and "
-        "sometimes warns against turning love into a contest. Take the reins of your situation, it says, "
-        "hold firm and keep moving. ",
+        "promotion, a successful campaign, a tough negotiation turned your way. It can also mean a journey, "
+        "and older readers added war, vengeance and trouble, the price of any conquest. In a relationship "
+        "it asks two people to pull in the same direction, and sometimes warns against turning love into a "
+        "contest. Take the reins of your situation, it says, hold firm and keep moving. ",
         "Determination, willpower, control, triumph and forward movement. Reversed: lack of direction, "
         "aggression, opposing forces out of control, or a plan that stalls.",
     },
@@ -172,11 +171,11 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "The strength shown here is not force but courage, patience and compassion: the power to master "
         "raw instinct, fear or anger without crushing it. It represents inner resilience, self-belief "
         "and the gentle influence that tames what violence cannot. ",
-        "Between two people the card speaks of a bond that survives trials through patience and "
-        "tenderness, and of passion kept in balance. In a career it shows the calm persistence that wins "
-        "over a difficult client or outlasts a hard season, and where health is concerned it can signal "
-        "recovery and vitality. Strength asks you to meet the challenge with a steady heart, to be kind "
-        "to yourself, and to trust that quiet courage will carry you through. ",
+        "Between two people the card speaks of a bond that survives trials through patience and tenderness, "
+        "and of passion kept in balance. In a career it shows the calm persistence that wins over a "
+        "difficult client or outlasts a hard season, and where health is concerned it can signal recovery "
+        "and vitality. Strength asks you to meet the challenge with a steady heart, to be kind to yourself, "
+        "and to trust that patience will carry you where force would fail. ",
         "Courage, patience, compassion, inner strength and self-control. Reversed: self-doubt, weakness, "
         "low energy, or raw emotion breaking loose.",
     },
@@ -187,16 +186,16 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "with his left he leans on a tall wooden staff. The sky around him is dark and empty. He has "
         "climbed away from the crowd not to hide, but to find the light he now holds up for those who "
         "follow. ",
-        "Card number nine, the Hermit is the Fool grown wise through solitude. After the victories of "
-        "the Chariot and the inner taming of Strength, he withdraws to seek the truth for himself. His "
-        "card speaks of introspection, soul-searching, retreat and guidance: a time to step back from "
-        "the noise of others and consult your own lantern. It can also represent a mentor, teacher or "
+        "Ninth of the major arcana, the Hermit is the Fool grown wise through solitude. After the victories "
+        "of the Chariot and the inner taming of Strength, he withdraws to seek the truth for himself. His "
+        "card speaks of introspection, soul-searching, retreat and guidance: a time to step back from the "
+        "noise of others and consult your own lantern. It can also represent a mentor, teacher or "
         "counsellor who lights the way. ",
-        "In love the Hermit often means a period alone, a need for space, or one partner withdrawing to "
-        "think; the time apart can bring clarity. Where a career or finances are concerned, it favours "
-        "research, study, careful planning and expert advice over quick action. Slow down, he suggests, "
-        "turn inwards and let answers come in silence. Whatever the question, the light you seek is found "
-        "by looking within rather than around. ",
+        "A Hermit in a love reading often means a period alone, a need for space, or one partner "
+        "withdrawing to think; the time apart can bring clarity. Where a career or finances are concerned, "
+        "it favours research, study, careful planning and expert advice over quick action. Slow down, he "
+        "suggests, turn inwards and let answers come in silence. Whatever the question, the light you seek "
+        "is found by looking within rather than around. ",
         "Introspection, solitude, inner guidance and the search for truth. Reversed: isolation, "
         "loneliness, withdrawal taken too far, or a refusal to look within.",
     },
@@ -234,10 +233,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "balanced decisions. The sword cuts through confusion while the scales measure each side "
         "honestly. It also governs the law in a practical sense: contracts, courts, official papers and "
         "agreements. ",
-        "In love Justice asks for honesty and an equal give and take. It can point to a relationship "
-        "being judged on its merits, a commitment made legal, or, where a separation is under way, a "
-        "fair settlement. What you have put into the partnership returns to you, and the card favours "
-        "plain speaking over resentments left to simmer. ",
+        "Applied to love, Justice asks for honesty and an equal give and take. It can point to a "
+        "relationship being judged on its merits, a commitment made legal, or, where a separation is under "
+        "way, a fair settlement. What you have put into the partnership returns to you, and the card "
+        "favours plain speaking over resentments left to simmer. ",
         "In business and money matters it rewards signed contracts, fair pay, a legal case decided in "
         "your favour when you are in the right, and choices based on facts rather than feelings. Take "
         "responsibility for your part, tell the truth and choose with integrity. As the result of a "
@@ -247,10 +246,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     },
     // 26 THE HANGED MAN (4 paragraphs)
     {
-        "A young man hangs upside down by one foot from a T-shaped tree of living wood, his free leg "
-        "bent behind the other to form a cross. His hands are folded behind his back. His face is calm, "
-        "even serene, and a golden halo glows around his head. He is not being punished: he seems to "
-        "have chosen this position, and to see something that those standing upright cannot. ",
+        "Upside down, a young man hangs by one foot from a T-shaped tree of living wood, his free leg bent "
+        "behind the other to form a cross. His hands are folded behind his back. His face is calm, even "
+        "serene, and a golden halo glows around his head. He is not being punished: he seems to have chosen "
+        "this position, and to see something that those standing upright cannot. ",
         "Card number twelve, the Hanged Man is the Fool's great pause, the point where progress comes "
         "from letting go instead of pushing on. His themes are surrender, suspension, sacrifice and a "
         "new point of view. Things may feel stuck or on hold, but the delay has a purpose: looking at "
@@ -274,11 +273,11 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "the next stage can begin. The card very rarely means a physical death. Its true subject is "
         "endings, transformation and transition: the close of a chapter, letting go of a role, a habit "
         "or a relationship that has run its course, and clearing space for what comes next. ",
-        "In love Death can mean a relationship ending, or one so deeply changed that its old form is "
-        "gone; either way, a new beginning follows. Professionally it marks the end of a job, a project "
-        "or a way of working, often through a necessary restructuring. Release what is already over "
-        "rather than clinging to it: change that is accepted hurts far less than change that is fought "
-        "every step of the way. ",
+        "Where a relationship is concerned, Death can mean a relationship ending, or one so deeply changed "
+        "that its old form is gone; either way, a new beginning follows. Professionally it marks the end of "
+        "a job, a project or a way of working, often through a necessary restructuring. Release what is "
+        "already over rather than clinging to it: change that is accepted hurts far less than change that "
+        "is fought every step of the way. ",
         "Endings, transformation, transition, and making way for something new. Reversed: resistance to "
         "change, fear of endings, stagnation, or a goodbye dragged out too long.",
     },
@@ -289,16 +288,17 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "the robe's chest, and a sun disc shines on the angel's brow. Yellow irises grow at the water's "
         "edge, and a path climbs from the pool towards distant mountains, where a golden crown glows in "
         "the light. ",
-        "Card number fourteen, Temperance follows Death and heals what the ending has opened. It "
+        "Fourteenth in the sequence, Temperance follows Death and heals what the ending has opened. It "
         "completes the middle stage of the Fool's journey, the stage of inner work, by blending opposites "
-        "into something new. Its virtues are balance, moderation, patience and purpose: the slow alchemy "
-        "of mixing the right elements in the right measure. It is also a card of healing, recovery and "
-        "the middle way between extremes. ",
-        "In love it shows a calm, harmonious relationship in which two people adapt to each other and "
-        "meet halfway; after a hurt, it promises gentle recovery. In practical matters it favours steady "
-        "progress, cooperation and careful management of money over gambles and shortcuts. Take your "
-        "time, avoid excess and look for the blend that suits you. As an outcome, patience is rewarded "
-        "with a lasting peace. ",
+        "into something new. Its virtues are balance, moderation, patience and purpose: the slow alchemy of "
+        "mixing the right elements in the right measure. It is also a card of healing, recovery and the "
+        "middle way between extremes. ",
+        "Between two people it shows a calm, harmonious relationship in which each adapts to the other and "
+        "both meet halfway; after a hurt, it promises gentle recovery. In practical matters it favours "
+        "steady progress, cooperation and careful management of money over gambles and shortcuts. Take your "
+        "time, avoid excess and look for the blend that suits you. The angel's stance, one foot on land and "
+        "one in the water, is the whole teaching in a picture: stand in both worlds and let neither swallow "
+        "you. ",
         "Balance, moderation, patience, healing and the middle way. Reversed: imbalance, excess, "
         "impatience, discord, or a lack of long-term vision.",
     },
@@ -314,10 +314,10 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "patterns that hold you captive while seeming to offer pleasure or safety. Its message is that "
         "the chains are largely self-made: what binds you is often fear, habit or desire, and "
         "recognising it is where freedom begins. ",
-        "In love the Devil points to intense physical attraction, obsession or jealousy, or a "
-        "relationship that has turned possessive or unhealthy. It can show a couple who stay together "
-        "out of fear or dependency rather than affection. For a single person it can warn of a passion "
-        "that promises much and delivers little. Honest talk about power and need is the way through. ",
+        "In love the Devil points to intense physical attraction, obsession or jealousy, or a relationship "
+        "that has turned possessive or unhealthy. It can show a couple who stay together out of fear or "
+        "dependency rather than affection. For a single person it can warn of a passion that promises much "
+        "and delivers little. Frank talk about power and need is the way through. ",
         "In your working life it may describe debt, a job you feel trapped in, overwork driven by greed "
         "or fear, or a deal that is too good to be true. It also warns against shortcuts, manipulation "
         "and dishonest gain. Look closely at where the money goes and who benefits, and ask whether the "
@@ -341,11 +341,11 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "liberation. A belief, a situation or a structure that seemed solid falls apart in a moment. The "
         "experience is rarely pleasant, but what the lightning destroys could not have lasted, and the "
         "truth it exposes clears the ground for rebuilding. ",
-        "In a relationship the Tower can mean a sudden break-up, a painful discovery or a crisis that shakes "
-        "the bond to its core; some couples rebuild on firmer ground afterwards. At work it can bring "
-        "redundancy, a failed venture or an abrupt financial loss, but also the end of a situation you had "
-        "outgrown. Do not cling to the falling walls, the card warns: let go, keep yourself safe and build "
-        "again on what is true. ",
+        "Where two lives are bound together, the Tower can mean a sudden break-up, a painful discovery or a "
+        "crisis that shakes the bond to its core; some couples rebuild on firmer ground afterwards. At work "
+        "it can bring redundancy, a failed venture or an abrupt financial loss, but also the end of a "
+        "situation you had outgrown. Do not cling to the falling walls, the card warns: let go, keep "
+        "yourself safe and build again on what is true. ",
         "Sudden upheaval, revelation, collapse and the fall of false structures. Reversed: disaster "
         "narrowly avoided, fear of change, upheaval delayed, or a crisis that unfolds within.",
     },
@@ -361,11 +361,11 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "darkness, reminding you that you are on the right path and that the worst is behind you. It "
         "also speaks of generosity, spiritual renewal and the courage it takes to believe in the future "
         "again. ",
-        "In love the Star brings healing after heartbreak, a relationship grounded in openness and "
+        "For the heart, the Star brings healing after heartbreak, a relationship grounded in openness and "
         "mutual support, or hope for a new love that feels deeply right. In money and career matters, it "
         "favours creative projects, long-term goals and a gradual recovery after loss. Allow yourself to "
-        "hope, care for yourself and share your gifts freely. When it closes a spread, it promises "
-        "renewal and a quiet blessing. ",
+        "hope, care for yourself and share your gifts freely. She pours with both hands and keeps nothing "
+        "back, and the card trusts that what is given in that spirit comes back. ",
         "Hope, faith, healing, inspiration and calm renewal after hardship. Reversed: despair, lost "
         "faith, disconnection, or discouragement that hides your own light from you.",
     },
@@ -414,19 +414,19 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "cross. Below, naked men, women and children rise from coffins floating on grey water, their "
         "arms stretched towards the call in wonder. Snow-capped mountains stand in the background. The "
         "dead are waking, and the whole card is a picture of resurrection. ",
-        "Card number twenty is the Fool's last test before completion, the moment he hears his calling "
-        "and rises to answer it. Judgement is about awakening, renewal, reckoning and absolution. It "
-        "asks you to look back honestly at your life, learn from it, forgive yourself and others, and "
+        "Twentieth in the sequence, this is the Fool's last test before completion, the moment he hears his "
+        "calling and rises to answer it. Judgement is about awakening, renewal, reckoning and absolution. "
+        "It asks you to look back clearly at your life, learn from it, forgive yourself and others, and "
         "step into a wider awareness. A decisive moment is at hand. ",
         "In matters of love Judgement can bring a second chance, a reunion with someone from the past, or a "
-        "relationship reborn after an honest reckoning. It can also mark a clear decision about whether "
-        "to go on together. Old mistakes are acknowledged and laid to rest, and both partners are "
-        "invited to grow. If you are single, it asks what your last relationship taught you. ",
+        "relationship reborn after a frank reckoning. It can also mark a clear decision about whether to go "
+        "on together. Old mistakes are acknowledged and laid to rest, and both partners are invited to "
+        "grow. If you are single, it asks what your last relationship taught you. ",
         "For work, money and the direction of your life, Judgement speaks of a calling: a vocation that "
-        "suddenly becomes clear, a career change you can no longer ignore, or a decision involving legal "
-        "or official matters. Listen to the inner voice that calls you forward and answer it without "
-        "delay. As the final word of a reading, it promises rebirth and a fresh start built on wisdom "
-        "gained. ",
+        "suddenly becomes clear, a career change you can no longer ignore, or a decision involving legal or "
+        "official matters. Listen to the inner voice that calls you forward and answer it without delay. Of "
+        "all the cards only this one shows the dead standing up, and it asks what in you was buried too "
+        "soon. ",
         "Awakening, rebirth, inner calling, reckoning and absolution. Reversed: self-doubt, harsh "
         "self-judgement, ignoring the call, or refusing to learn from the past.",
     },
@@ -442,8 +442,8 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
         "signifies completion, fulfilment, achievement and belonging: a long cycle brought to a "
         "successful close. It also prepares the next beginning, when the Fool sets out again on a higher "
         "turn of the spiral. ",
-        "In love the World describes a fulfilling, mature relationship, a commitment that completes a "
-        "long story, or the feeling of having found your place beside someone. It may equally signal a "
+        "Read for love, the World describes a fulfilling, mature relationship, a commitment that completes "
+        "a long story, or the feeling of having found your place beside someone. It may equally signal a "
         "chapter ending in a way that leaves you whole and ready. Without a partner, you find in it a "
         "contentment with yourself that opens the door to someone who complements rather than completes "
         "you. ",

@@ -6,7 +6,7 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
     // 64 ACE OF WANDS (4 paragraphs)
     {
         "A hand reaches out of a bank of cloud and grips a stout wooden staff, still green, with fresh "
-        "leaves sprouting along its length and a few drifting loose in the air. Below lies a quiet "
+        "leaves sprouting along its length and a few drifting loose in the air. Below lies a green "
         "landscape: a river winding through fields, a stand of trees and, on a far hill, a castle. The "
         "living wood is the key to the image. This is not a cut and finished tool but a branch that keeps "
         "growing in the hand that holds it. ",
@@ -15,11 +15,11 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "urgent, or the physical vigour to begin something at last. An ace is an offer rather than a "
         "guarantee: the card shows the gift being held out, and it is up to you to take hold of it and "
         "put it to use while the heat is still there. ",
-        "When the question is about work, the Ace points to a new venture, a project, a business idea or "
-        "an opening that lets you use your talents more boldly. Between lovers it brings attraction and "
-        "desire, a fresh start, or renewed passion in a bond that had grown comfortable. As an answer it "
-        "leans towards yes, especially where action is involved. Begin now, even if the plan is rough, and "
-        "let the first steps teach you the rest. ",
+        "When the question is about work, the Ace points to a new venture, a project, a business idea or an "
+        "opening that lets you use your talents more boldly. Between lovers it brings attraction and "
+        "desire, a fresh start, or renewed passion in a bond that had grown comfortable. Early readers also "
+        "read it as a birth, the start of a family as well as of an enterprise. Begin now, even if the plan "
+        "is rough, and let the first steps teach you the rest. ",
         "Inspiration, a new venture, creative spark and the energy to begin. Reversed: delays, false "
         "starts, lost enthusiasm, or an idea that never leaves the drawing board.",
     },
@@ -36,7 +36,7 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "made. ",
         "Between partners the Two of Wands often appears when one of you is restless, or when a couple is "
         "weighing a big step such as moving, travelling or building a shared future. It can also describe "
-        "someone deciding whether to stay in a familiar situation or look further afield. Honest talk "
+        "someone deciding whether to stay in a familiar situation or look further afield. Talking openly "
         "about long-term plans matters more here than romance, because the future you picture needs to be "
         "one you both want to walk into. ",
         "For career and money this is a card of strategy: mapping out a business, considering expansion "
@@ -54,11 +54,10 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "where ships sail out, or perhaps come home. He watches them from above, calm and attentive. His "
         "stance belongs to someone who has already sent his efforts out into the world and now waits to "
         "see what they bring back. ",
-        "Where the Two made a plan, the Three sees it launched. Threes bear the first fruit of their "
-        "suit, and for the wands that fruit is progress: early results from a venture, growing "
-        "confidence, and a view that reaches further than before. Foresight belongs here too: looking "
-        "ahead to the next stage while the current one is still under way, and having the patience to let "
-        "things travel. ",
+        "Where the Two made a plan, the Three sees it launched. Its first fruit is progress: early results "
+        "from a venture, growing confidence, and a view that reaches further than before. Foresight belongs "
+        "here too: looking ahead to the next stage while the current one is still under way, and having the "
+        "patience to let things travel. ",
         "In matters of the heart this card shows a relationship that is widening, perhaps through "
         "travel together, a long-distance connection, or a partner from another background or country. "
         "For someone single it suggests that chances lie beyond the usual circle. It also asks for "
@@ -78,15 +77,15 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "greeting, and behind them a small crowd gathers near a castle or manor house reached by a "
         "bridge. The scene has the air of a harvest festival or a wedding: a structure built for welcome "
         "rather than defence. ",
-        "With the number four the restless fire of the suit settles into joy and a sense of belonging. The "
-        "card celebrates milestones: a homecoming, an engagement or wedding, moving into a new home, or a "
-        "family gathering where everyone is glad to be together. In love it is a joyful sign, promising "
+        "Here the restless fire of the wands settles, for once, into joy and a sense of belonging. The card "
+        "celebrates milestones: a homecoming, an engagement or wedding, moving into a new home, or a family "
+        "gathering where everyone is glad to be together. In love it is a joyful sign, promising "
         "commitment, harmony and a relationship that feels like a place where you can rest. ",
-        "In working life the Four of Wands marks a first stage worth toasting: a launch, a team success, "
-        "a contract signed or a goal reached together. It favours shared achievement over solo glory. "
-        "When it closes a spread, it promises peace and good cheer. Pause to celebrate what you have "
-        "built and thank the people who helped, because the foundation laid now will carry the next "
-        "season of effort. ",
+        "In working life the Four of Wands marks a first stage worth toasting: a launch, a team success, a "
+        "contract signed or a goal reached together. It favours shared achievement over solo glory. The "
+        "garland is tied to four living staves rather than to walls, and the welcome stays open on every "
+        "side. Pause to celebrate what you have built and thank the people who helped, because the "
+        "foundation laid now will carry the next season of effort. ",
         "Celebration, homecoming, harmony, a happy milestone and a stable foundation. Reversed: tension "
         "at home, a celebration delayed or called off, unsettled plans, or a feeling of not belonging.",
     },
@@ -96,11 +95,11 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "and the staves cross at odd angles, yet no one seems hurt and no blow quite lands. It looks less "
         "like a battle than a rowdy game, a training bout, or an argument in which everyone talks at "
         "once. Each figure is busy with his own fight, and nobody is working with anybody else. ",
-        "Five is the number of strife, and among the wands that strife takes the form of competition, "
-        "clashing egos and scattered effort. The card describes rivalry, debate, minor conflicts and the "
-        "noise of too many people wanting different things. It can be healthy, as in sport or a lively "
-        "brainstorm, where friction sharpens skill. It grows wearing when nobody listens and the drive "
-        "that could build something is spent on winning the argument. ",
+        "Among the wands strife takes the form of competition, clashing egos and scattered effort. The card "
+        "describes rivalry, debate, minor conflicts and the noise of too many people wanting different "
+        "things. It can be healthy, as in sport or a lively brainstorm, where friction sharpens skill. It "
+        "grows wearing when nobody listens and the drive that could build something is spent on winning the "
+        "argument. ",
         "On the job this card often shows a competitive office, a crowded market, or a team where everyone "
         "pulls a different way. In love it points to bickering, power struggles or rivals for "
         "someone's attention, usually more irritating than serious. Decide whether the contest deserves your "
@@ -112,29 +111,29 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
     // 69 SIX OF WANDS (11 paragraphs)
     {
         "A rider crowned with a laurel wreath sits high on a white horse, moving through a crowd. He "
-        "carries a staff tied with a second wreath, and around him people on foot raise their own staves "
-        "in salute. The horse is draped in green cloth, and its rider looks straight ahead with quiet "
-        "pride. It is a victory parade: the hero returning home to be seen and honoured by the community "
+        "carries a staff tied with a second wreath, and around him people on foot raise their own staves in "
+        "salute. The horse is draped in green cloth, and its rider looks straight ahead, proud but "
+        "composed. It is a victory parade: the hero returning home to be seen and honoured by the community "
         "he served. ",
-        "Six brings harmony after strife, and here the squabbling contest of the Five has been won. The "
-        "card stands for success, public recognition and the confidence that follows a hard-earned "
-        "result. Unlike private satisfaction, this victory is seen by others. Good news arrives, your "
-        "effort is acknowledged, and your reputation rises. It also reminds you that a leader is carried "
-        "by those who walk beside the horse. ",
-        "In love the Six of Wands brings pride in a partner, a relationship others celebrate, or renewed "
-        "self-belief that makes you more willing to be seen. If you have been holding back, it encourages "
-        "you to show up as yourself. Within a couple it can mark a shared triumph, such as coming through "
-        "a hard period together, or simply feeling appreciated by the person you love. ",
+        "Here the squabbling contest of the Five has been won. The card stands for success, public "
+        "recognition and the confidence that follows a hard-earned result. Unlike private satisfaction, "
+        "this victory is seen by others. Good news arrives, your effort is acknowledged, and your "
+        "reputation rises. It also reminds you that a leader is carried by those who walk beside the horse. ",
+        "Pride in a partner, a relationship others celebrate, or renewed self-belief that makes you more "
+        "willing to be seen: that is the card's face in love. If you have been holding back, it encourages "
+        "you to show up as yourself. Within a couple it can mark a shared triumph, such as coming through a "
+        "hard period together, or simply feeling appreciated by the person you love. ",
         "For your career this is the card of the promotion, the award, the winning bid or the exam passed "
         "with distinction. Public roles, leadership and visibility are favoured. Few cards in the suit "
-        "promise success more clearly. Accept praise gracefully, share the credit and stay humble, because "
-        "acclaim fades quickly when it is treated as the goal rather than the reward. ",
-        "They line the road to greet you coming home. ",
-        "Green laurel crowns the staff you carried far. ",
+        "promise success more clearly. Accept praise gracefully and share the credit. The rider himself has "
+        "the last word, in five lines: two for the day of the parade and, after the row of dots that stands "
+        "for the night between, three for the morning after. ",
+        "The whole town cheered me in beneath the gate. ",
+        "They bound my staff with bay and crowned my head. ",
         "............................................",
-        "Let the cheering warm you, for the fight was real. ",
-        "Yet hold the praise as lightly as the reins. ",
-        "Tomorrow's road still waits beyond the gate. ",
+        "By dawn the leaves lay trodden, brown and dead. ",
+        "The wreath hung drying on the stable door. ",
+        "I fed the horse and took the road once more. ",
         "Victory, public recognition, success after effort and well-earned confidence. Reversed: "
         "recognition delayed or withheld, a fall from favour, arrogance, or success that feels hollow.",
     },
@@ -166,11 +165,11 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "with a river and a small house on a hill. There is no one in the picture, only the staves, some "
         "sprouting leaves, all heading towards the ground at speed. A scene empty of people is rare in the "
         "deck, and here it suggests events moving too fast for anyone to stand in their way. ",
-        "With the eighth card the suit gathers movement, and in fire the movement is swift. After the "
-        "struggle of the Seven, obstacles clear and everything starts to happen at once. The card signals "
-        "rapid progress, news arriving, decisions made quickly and plans that suddenly pick up pace. By "
-        "tradition it also points to messages, journeys by air and the feeling of being swept along by "
-        "events you set in motion some time ago. ",
+        "Here the fire of the suit is in flight. After the struggle of the Seven, obstacles clear and "
+        "everything starts to happen at once. The early-twentieth-century meanings are swiftness, as of an "
+        "express messenger, great haste and great hope, and the arrows of love; modern readers add the "
+        "long-distance journey, often by air, that the old designers could not picture. It is the feeling "
+        "of being swept along by events you set in motion some time ago. ",
         "For lovers the Eight of Wands can mean a whirlwind romance, sudden attraction, a flurry of "
         "messages, or a decision about a relationship that arrives sooner than you expected. Partners "
         "living far apart may finally be reunited, or a trip brings you together. The card carries "
@@ -189,11 +188,10 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "Behind him stand eight more staves in a row, like a fence he has built around himself. He is "
         "clearly tired and has been hurt before, yet he is still on his feet and still holding on. The "
         "scene reads as the last watch before the end of a long struggle. ",
-        "Nine brings a suit close to completion, and here the fire has burned long. It stands for "
-        "resilience, stamina, the scars of past effort and the guardedness they leave behind. You are "
-        "nearly there, but fatigue and suspicion can make the last stretch feel like the hardest. In love "
-        "it can show someone who has been hurt and now keeps others at a distance, testing whether they "
-        "can be trusted. ",
+        "Here the fire has burned long. It stands for resilience, stamina, the scars of past effort and the "
+        "guardedness they leave behind. You are nearly there, but fatigue and suspicion can make the last "
+        "stretch feel like the hardest. In love it can show someone who has been hurt and now keeps others "
+        "at a distance, testing whether they can be trusted. ",
         "In your working life the Nine of Wands describes a project in its final stage, a long campaign "
         "that demands one more push, or a position you have defended for years. It asks you to persevere "
         "without burning out. Rest where you can and accept help. Caution protects you only up to a "
@@ -207,11 +205,10 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "his chest. The bundle is so awkward that it blocks his view: his head is pressed in among the "
         "staves and he cannot see the road ahead. The houses are not far now, but each step costs him. He "
         "has chosen to carry everything at once rather than make two trips or ask for a hand. ",
-        "Ten completes the suit and shows the weight of that completion. The fire that began as a single "
-        "spark in the Ace has become a load of responsibilities. The card speaks of overwork, duty, "
-        "burden and the stress of taking on too much. Success has brought obligations, and what once felt "
-        "like ambition now feels like a chore. Yet the goal is close, and the card also honours hard work "
-        "and commitment. ",
+        "Here completion has a weight you can see. The fire that began as a single spark in the Ace has "
+        "become a load of responsibilities. The card speaks of overwork, duty, burden and the stress of "
+        "taking on too much. Success has brought obligations, and what once felt like ambition now feels "
+        "like a chore. Yet the goal is close, and the card also honours hard work and commitment. ",
         "For a couple the Ten can show one partner carrying the emotional or practical load of the "
         "relationship, or two people so busy with jobs, children and duties that joy gets squeezed out. "
         "It asks who holds what. Sharing burdens openly and dropping the ones that no longer matter can "
@@ -225,17 +222,16 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
     },
     // 74 PAGE OF WANDS (3 paragraphs)
     {
-        "A young man in a tunic patterned with salamanders stands in a dry, open landscape with three "
-        "pyramid-shaped hills behind him. He holds a tall staff upright and gazes at its sprouting tip "
-        "with open curiosity, as if it might tell him where to go. As the messenger of the suit of fire, "
-        "he brings news of adventure, creative ideas and the first stirrings of a passion. He is eager, "
-        "fearless and new to the game, with more spark than experience. ",
-        "In a reading this page can be a young or youthful person with a lively temper, or news that "
-        "excites you, such as an invitation, an offer or a chance to travel. In love he brings "
-        "flirtation, playful attraction and a bold first approach. At work he favours a student, an "
-        "apprentice or anyone exploring a new field, and suggests a fresh idea worth testing. Follow your "
-        "curiosity and act on your enthusiasm, but learn the skills that will turn a spark into a steady "
-        "flame. ",
+        "Dressed in a tunic patterned with salamanders, a young man stands in a dry, open landscape with "
+        "three pyramid-shaped hills behind him. He holds a tall staff upright and gazes at its sprouting "
+        "tip with open curiosity, as if it might tell him where to go. As the messenger of the suit of "
+        "fire, he brings news of adventure, creative ideas and the first stirrings of a passion. He is "
+        "eager, fearless and new to the game, with more spark than experience. ",
+        "This page can be a young or youthful person with a lively temper, or news that excites you, such "
+        "as an invitation, an offer or a chance to travel. In love he brings flirtation, playful attraction "
+        "and a bold first approach. At work he favours a student, an apprentice or anyone exploring a new "
+        "field, and suggests a fresh idea worth testing. Follow your curiosity and act on your enthusiasm, "
+        "but learn the skills that will turn a spark into a steady flame. ",
         "Enthusiasm, exploration, exciting news and a fresh creative idea. Reversed: delays in news, lack "
         "of direction, short-lived passions, or impatience that spoils a good beginning.",
     },
@@ -246,19 +242,18 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "red plume streams from his helmet like a flame. He holds his staff aloft, and the horse seems "
         "about to break into a gallop. Everything about him is caught in mid-motion, hot and impatient to "
         "be somewhere else. ",
-        "A knight carries his suit into action, and this one carries fire at full tilt. He stands for "
-        "adventure, courage, passion and the urge to move, travel and take risks. He is charming and "
-        "daring, quick to start and sometimes quick to abandon. The card can mean a sudden journey, a "
-        "change of address, or a burst of energy that lets you do in days what you had put off for "
-        "months. ",
+        "This knight carries fire at full tilt. He stands for adventure, courage, passion and the urge to "
+        "move, travel and take risks. He is charming and daring, quick to start and sometimes quick to "
+        "abandon. The card can mean a sudden journey, a change of address, or a burst of energy that lets "
+        "you do in days what you had put off for months. ",
         "In love the Knight of Wands brings excitement and a partner who sweeps you off your feet, though he "
         "may not stay long. He can describe a thrilling affair, an impulsive move in a relationship, or a "
         "lover more interested in the chase than in the daily work of commitment. If you are the knight, the "
         "card asks whether you are ready to stay once the first blaze settles. ",
-        "In work this knight favours bold action: pitching an idea, starting a business, taking a job "
-        "that involves travel, or leaping into a project with confidence. He is less suited to slow, "
-        "detailed tasks. Where he marks the result, expect movement rather than stability. Use your "
-        "momentum while it lasts, but keep a hand on the reins so that speed does not outrun judgement. ",
+        "In work this knight favours bold action: pitching an idea, starting a business, taking a job that "
+        "involves travel, or leaping into a project with confidence. He is less suited to slow, detailed "
+        "tasks. Older readers gave him departure, absence, flight and emigration. Use your momentum while "
+        "it lasts, but keep a hand on the reins so that speed does not outrun judgement. ",
         "Action, adventure, passion, travel and fearless energy. Reversed: recklessness, haste, "
         "frustration, delays in travel, or plans abandoned as soon as the excitement fades.",
     },
@@ -269,33 +264,34 @@ const std::array<MeaningParagraphs, 14> kWandsMeanings = {{
         "alert at her feet. She faces you directly, knees apart, relaxed and open. The lions speak of "
         "courage and fire, the sunflowers of warmth and life, and the cat of an independent, intuitive "
         "streak that she keeps close. ",
-        "A queen shows the mature inner mastery of her suit, and this one has learned to hold fire without "
-        "being burned by it. She is confident, warm, sociable and determined, the kind of person who lights "
-        "up a room and gets things done at the same time. In a partnership she brings magnetism and "
-        "self-assurance, a generous, passionate nature, and the wish to be respected as an equal rather than "
-        "managed. ",
-        "In a career reading she appears as a capable organiser, a natural leader, or someone who juggles "
-        "home, work and creative projects with flair. She favours self-employment, teaching, performance "
-        "and any role that needs charisma. As a person in your spread she may be someone who champions "
-        "you. Trust yourself, take up space and let your enthusiasm draw people in, while keeping a "
-        "little of that black cat's independence. ",
+        "This queen has learned to hold fire without being burned by it. She is confident, warm, sociable "
+        "and determined, the kind of person who lights up a room and gets things done at the same time. In "
+        "a partnership she brings magnetism and self-assurance, a generous, passionate nature, and the wish "
+        "to be respected as an equal rather than managed. ",
+        "At work she appears as a capable organiser, a natural leader, or someone who juggles home, work "
+        "and creative projects with flair. She favours self-employment, teaching, performance and any role "
+        "that needs charisma. As a person in your spread she may be someone who champions you. Trust "
+        "yourself, take up space and let your enthusiasm draw people in, while keeping a little of that "
+        "black cat's independence. ",
         "Confidence, warmth, courage, independence and a vibrant, determined spirit. Reversed: "
         "self-doubt, jealousy, a demanding temper, or burnout from trying to do everything at once.",
     },
     // 77 KING OF WANDS (3 paragraphs)
     {
-        "A king sits on a throne decorated with lions and salamanders, holding a flowering staff and "
-        "leaning slightly forward as if ready to rise. A small salamander on the ground beside him bites "
-        "its own tail, an image of endless renewal. He carries the fire of his suit out into the world as "
-        "a visionary leader: bold, charismatic and able to turn ideas into enterprises. He sees the whole "
-        "picture and inspires others to follow it. ",
-        "In a reading the king may be a mentor, an entrepreneur or a leader who takes charge, or he may "
-        "describe a role you are being asked to step into. As a partner he is passionate and loyal, likes "
-        "to lead and needs someone with a fire of their own. In business he signals vision, strategic "
-        "thinking and the confidence to build a venture from the ground up. Set a clear direction, act "
-        "with honour and give others room to shine. ",
-        "Leadership, vision, bold enterprise and the power to inspire. Reversed: impulsiveness, "
-        "arrogance, an overbearing manner, or expectations no one can meet.",
+        "The king sits on a throne whose back is carved with lions and salamanders, and he does not lean "
+        "back into it: he sits forward, one hand closed round a tall staff that is still putting out green "
+        "shoots. His robe repeats the salamanders, and on the bare ground beside the throne a living one "
+        "curls round to bite its own tail. Fire that feeds on itself and is renewed is his emblem, and the "
+        "sprouting staff shows an authority that is still growing rather than finished and carved. Of the "
+        "four kings he looks the least at rest. ",
+        "This is the fire of the suit grown responsible. The Ace's spark and the Knight's dash have become "
+        "a settled purpose, and what sets him apart is direction rather than heat: he knows what he means "
+        "to build and can make other people want it too. The older books read him as a friendly, "
+        "conscientious countryman, usually married; today he is as often the founder of a business, a "
+        "school or a campaign. As a partner he is ardent and loyal but likes to lead. His counsel is to "
+        "decide where you are going, say so plainly, and then let others carry part of the fire. ",
+        "Vision, leadership, a bold enterprise and the power to make others follow. Reversed: "
+        "impulsiveness, arrogance, an overbearing manner, or demands that no one can meet.",
     },
 }};
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -102,6 +104,46 @@ TEST(CardMeanings, CatalogueJoinsParagraphsAndTextsAreDistinct) {
     distinct.insert(card.Meaning);
   }
   EXPECT_EQ(distinct.size(), static_cast<size_t>(deck::kCardCount));
+}
+
+// Read in order, the deck must not fall into a formula: no two-word opening starts more than
+// eight paragraphs, and no sentence of six words or more turns up on a second card.
+TEST(CardMeanings, OpeningsAndSentencesDoNotRepeatFromCardToCard) {
+  constexpr int kMostParagraphsPerOpening = 8;
+  constexpr int kStockSentenceWords = 6;
+  const auto bare = [](std::string word) {
+    while (!word.empty() && std::ispunct(static_cast<unsigned char>(word.back()))) word.pop_back();
+    return word;
+  };
+  std::map<std::string, int> openings;
+  std::map<std::string, int> cardOfSentence;
+  for (int row = 0; row < deck::kCardCount; ++row) {
+    const auto& paragraphs = deck::MeaningParagraphsOf(row);
+    for (int i = 0; i < static_cast<int>(paragraphs.size()); ++i) {
+      if (row == kSixOfWands && i >= kVerseFirst && i <= kVerseLast) continue;
+      const std::string text(paragraphs[i]);
+      std::istringstream words(text);
+      std::string first, second;
+      words >> first >> second;
+      ++openings[bare(first) + " " + bare(second)];
+
+      size_t start = 0;
+      while (start < text.size()) {
+        size_t end = text.find_first_of(".!?", start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string sentence = text.substr(start, end - start);
+        start = end;
+        while (start < text.size() && text[start] == ' ') ++start;
+        if (WordCount(sentence) < kStockSentenceWords) continue;
+        const auto [seen, added] = cardOfSentence.emplace(sentence, row);
+        EXPECT_TRUE(added || seen->second == row)
+            << "rows " << seen->second << " and " << row << " share: " << sentence;
+      }
+    }
+  }
+  for (const auto& [opening, paragraphCount] : openings) {
+    EXPECT_LE(paragraphCount, kMostParagraphsPerOpening) << '"' << opening << '"';
+  }
 }
 
 }  // namespace
