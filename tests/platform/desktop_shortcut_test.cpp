@@ -119,9 +119,9 @@ TEST(DesktopShortcut, LauncherNamesTheExecutableExactlyOrIsNotWritten) {
       {"Zo\u00eb K\u00f6ln", true},
       {"\u0422\u0430\u0440\u043e \U0001F0A1", true},
       {"~#;&|<>*?()!", true},
-      {"100%", false},      // a field code, undefined inside quotes and not a file name for GLib
+      {"100%", false},  // a field code, undefined inside quotes and not a file name for GLib
       {"%f", false},
-      {"a=b", false},       // the program's path may not hold '='
+      {"a=b", false},      // the program's path may not hold '='
       {"bell\a", false},   // a control character without an escape
       {"caf\xe9", false},  // Latin-1, not UTF-8
       {"\xc3(", false},    // a broken UTF-8 sequence

@@ -38,8 +38,8 @@ struct Program {
   QString CardsFolder() const { return folder.filePath("cards"); }
 
   void Start() {
-    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random,
-                                                                   capture, timers, programFolder});
+    form = std::make_unique<table::frmReading>(
+        table::FormServices{display, display, shortcut, pictures, random, capture, timers, programFolder});
     form->Load();
     window = std::make_unique<view::FormView>(*form);
     capture.AttachTo(window.get());
@@ -125,7 +125,7 @@ TEST(FormView, ShowsTheBrownTableAndAllBacks) {
 // The program's folder is named in bytes, not text: letters outside ASCII and bytes that are not
 // UTF-8 (Latin-1 here) still lead to its back picture, in the form and on the screen.
 TEST(FormView, ShowsTheBacksFromAFolderOfAnyName) {
-  for (const char* name : {"T\u00e9l\u00e9chargements/\u0422\u0430\u0440\u043e \U0001F0A1", "T\xe9l\xe9" "chargements"}) {
+  for (const char* name : {"T\u00e9l\u00e9chargements/\u0422\u0430\u0440\u043e \U0001F0A1", "Caf\xe9 cr\xe8me"}) {
     SCOPED_TRACE(name);
     Program program;
     program.programFolder /= name;
