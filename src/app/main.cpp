@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
 
   // The executable's real path, looked up now: the program may have been moved or started by a link.
-  const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdWString();
+  // It stays in the file system's own spelling all the way to the picture files and the launcher.
+  const std::filesystem::path executable = view::RunningExecutable();
   const std::filesystem::path folder = executable.parent_path();
   std::error_code ignored;
   std::filesystem::current_path(folder, ignored);

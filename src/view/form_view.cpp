@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+
+#include "view/qt_platform.h"
 
 namespace view {
 namespace {
@@ -199,14 +202,22 @@ void FormView::Restack() {
 }
 
 QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
-  const QString path =
-      picture.source == table::PictureRef::Source::File ? QString::fromStdString(picture.path) : BuiltInPath(picture);
-  auto cached = fileCache_.find(path);
+  const bool file = picture.source == table::PictureRef::Source::File;
+  // A file is keyed by its bytes (Latin-1 maps every byte to its own letter), as its name need not
+  // be text; built-in pictures live under ":/", where no file path starts.
+  const QString key = file ? QString::fromLatin1(picture.path.data(), static_cast<qsizetype>(picture.path.size()))
+                           : BuiltInPath(picture);
+  auto cached = fileCache_.find(key);
   if (cached != fileCache_.end()) return *cached;
-  QPixmap pixmap(path);
+  QPixmap pixmap;
+  if (!file) {
+    pixmap.load(key);
+  } else if (const auto contents = ReadFileBytes(std::filesystem::path(picture.path))) {
+    pixmap.loadFromData(*contents);
+  }
   // Pictures keep their own pixel size whatever the scale of the screen.
   pixmap.setDevicePixelRatio(projection_.devicePixelRatio);
-  fileCache_.insert(path, pixmap);
+  fileCache_.insert(key, pixmap);
   return pixmap;
 }
 

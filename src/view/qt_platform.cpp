@@ -1,15 +1,41 @@
 #include "view/qt_platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QImage>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 #include "platform/bitmap_file.h"
 
 namespace view {
+
+std::filesystem::path RunningExecutable() {
+#ifdef _WIN32
+  // Wide strings are the native form of paths on Windows: no conversion in between.
+  return std::filesystem::path(QCoreApplication::applicationFilePath().toStdWString());
+#else
+  std::error_code error;
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error && executable.is_absolute() && std::filesystem::is_regular_file(executable, error)) return executable;
+  return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+#endif
+}
+
+std::optional<QByteArray> ReadFileBytes(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 int QtDisplay::PixelsPerInch() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -20,16 +46,12 @@ int QtDisplay::PixelsPerInch() {
 platform::AppliedDpi QtDisplay::ReadAppliedDpi() { return platform::AppliedDpi::Number(PixelsPerInch()); }
 
 std::optional<platform::PixelSize> QtPictureFiles::LoadableSize(const std::filesystem::path& file) {
-  const QString path = QString::fromStdString(file.string());
-  if (!QFileInfo(path).isFile()) return std::nullopt;
-  QFile picture(path);
-  if (!picture.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray header = picture.read(64);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(header.constData());
-  if (platform::IsTruncatedBitmap({bytes, static_cast<size_t>(header.size())}, picture.size())) return std::nullopt;
-  picture.seek(0);
-  QImageReader reader(&picture);
-  const QImage image = reader.read();
+  const auto contents = ReadFileBytes(file);
+  if (!contents) return std::nullopt;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents->constData());
+  const auto size = static_cast<size_t>(contents->size());
+  if (platform::IsTruncatedBitmap({bytes, std::min<size_t>(size, 64)}, size)) return std::nullopt;
+  const QImage image = QImage::fromData(*contents);
   if (image.isNull()) return std::nullopt;
   return platform::PixelSize{image.width(), image.height()};
 }

@@ -3,9 +3,14 @@
 # size, frame included. Usage: window_test.sh PROGRAM WIDTH HEIGHT [extra environment assignments...]
 # With WINDOW_MANAGER set (e.g. openbox) that window manager frames the window; without it there is
 # no frame and the client area alone has the size.
+# With START_FOLDER set (a path under the test's folder; printf escapes such as \xe9 give bytes that
+# are not UTF-8) the program is first copied there with its cards/ folder, whose back is made a
+# solid colour that the built-in back never has, and the window must show that back. With
+# LAUNCHER=absent no desktop launcher may be written; otherwise one must be, naming the program.
 set -euo pipefail
 program=$1 width=$2 height=$3
 shift 3
+back_colour=1FD3A5
 
 work=$(mktemp -d)
 xvfb_pid='' app_pid='' wm_pid=''
@@ -31,10 +36,20 @@ if [ -n "${WINDOW_MANAGER:-}" ]; then
   sleep 1  # the check is announced before the window manager takes over the screen
 fi
 
-# A private home, so that the desktop launcher lands in the test folder and nowhere else.
+if [ -n "${START_FOLDER:-}" ]; then
+  folder="$work/$(printf '%b' "$START_FOLDER")"
+  mkdir -p "$folder"
+  cp "$program" "$folder/"
+  cp -r "$(dirname "$program")/cards" "$folder/"
+  convert -size 52x68 "xc:#$back_colour" -type TrueColor "BMP3:$folder/cards/Bck.bmp"
+  program="$folder/$(basename "$program")"
+fi
+
+# A private home, so that the desktop launcher lands in the test folder and nowhere else. The
+# program starts from another folder than its own.
 mkdir -p "$work/home/Desktop"
-env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work" "$@" \
-  "$program" >"$work/app.log" 2>&1 &
+(cd / && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work" "$@" \
+  "$program" >"$work/app.log" 2>&1) &
 app_pid=$!
 
 # Poll rather than --sync: a window manager re-parenting the window can leave a waiting search hanging.
@@ -63,9 +78,38 @@ if [ "$windows" != 1 ]; then
   echo "expected one visible window, found $windows" >&2
   status=1
 fi
-if [ ! -f "$work/home/Desktop/Velora's Vudove.desktop" ]; then
+launcher="$work/home/Desktop/Velora's Vudove.desktop"
+if [ "${LAUNCHER:-}" = absent ]; then
+  if [ -e "$launcher" ]; then
+    echo "a launcher was written that cannot name the program:" >&2
+    cat "$launcher" >&2
+    status=1
+  fi
+elif [ ! -f "$launcher" ]; then
   echo "no desktop launcher was written" >&2
   status=1
+elif [ -n "${START_FOLDER:-}" ] && ! grep -qxF "Exec=\"$program\"" "$launcher"; then
+  echo "the launcher does not name $program:" >&2
+  cat "$launcher" >&2
+  status=1
+elif command -v desktop-file-validate >/dev/null && ! desktop-file-validate "$launcher" >&2; then
+  status=1
+fi
+if [ -n "${START_FOLDER:-}" ]; then
+  # The first back of the top row, at (240, 5520) twips in the Standard layout; poll, as a title
+  # intro may cover the table for a while.
+  seen=''
+  for _ in $(seq 30); do
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$work/shot.png" 2>/dev/null || true
+    seen=$(convert "$work/shot.png" -format '%[hex:p{42,402}]' info: 2>/dev/null) || true
+    [ "${seen:0:6}" = "$back_colour" ] && break
+    sleep 0.5
+  done
+  if [ "${seen:0:6}" != "$back_colour" ]; then
+    echo "the backs do not come from $folder/cards: pixel (42,402) is ${seen:-unreadable}" >&2
+    [ -n "${SCREENSHOT:-}" ] && cp "$work/shot.png" "$SCREENSHOT"
+    status=1
+  fi
 fi
 if [ -n "${SCREENSHOT:-}" ]; then
   sleep 1

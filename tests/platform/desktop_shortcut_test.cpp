@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -61,25 +62,96 @@ TEST(DesktopShortcut, DesktopFolderFollowsTheUserDirsRules) {
   EXPECT_EQ(platform::DesktopFolder([](const std::string&) { return std::nullopt; }), std::nullopt);
 }
 
-TEST(DesktopShortcut, ExecLineQuotesEveryPath) {
+// Reads an Exec value back as a launcher does: first the escapes of string values, then the
+// quoting of arguments. Gives the one argument it holds, or nothing for anything else.
+std::optional<std::string> ExecArgument(const std::string& value) {
+  std::string unescaped;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\' || i + 1 == value.size()) {
+      unescaped += value[i];
+      continue;
+    }
+    const char next = value[++i];
+    const std::map<char, char> escapes = {{'s', ' '}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\\', '\\'}};
+    if (!escapes.contains(next)) return std::nullopt;
+    unescaped += escapes.at(next);
+  }
+  if (unescaped.size() < 2 || unescaped.front() != '"' || unescaped.back() != '"') return std::nullopt;
+  std::string argument;
+  for (size_t i = 1; i + 1 < unescaped.size(); ++i) {
+    char ch = unescaped[i];
+    if (ch == '%' || ch == '"' || ch == '`' || ch == '$') return std::nullopt;  // unescaped or a field code
+    if (ch == '\\') {
+      ch = unescaped[++i];
+      if (i + 1 == unescaped.size() || std::string("\"`$\\").find(ch) == std::string::npos) return std::nullopt;
+    }
+    argument += ch;
+  }
+  return argument;
+}
+
+// What desktop-file-validate says about a file: nothing at all when it is clean.
+std::string Validate(const fs::path& file) {
+  const std::string command = "desktop-file-validate \"" + file.string() + "\" 2>&1; echo \"exit $?\"";
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+TEST(DesktopShortcut, LauncherNamesTheExecutableExactlyOrIsNotWritten) {
   const struct {
-    const char* path;
-    const char* execLine;
+    const char* folder;
+    bool written;
   } cases[] = {
-      {"/opt/vv/velora-vudove", R"(Exec="/opt/vv/velora-vudove")"},
-      {"/home/a b/vv", R"(Exec="/home/a b/vv")"},
-      {"/x/$(rm -rf ~)/vv", R"(Exec="/x/\\$(rm -rf ~)/vv")"},
-      {"/x/`id`/\"q\"/vv", R"(Exec="/x/\\`id\\`/\\"q\\"/vv")"},
-      {"/x/back\\slash/vv", R"(Exec="/x/back\\\\slash/vv")"},
-      {"/x/100%/%f", R"(Exec="/x/100%%/%%f")"},
-      {"/x/new\nline", R"(Exec="/x/new\nline")"},
+      {"plain", true},
+      {"with space", true},
+      {"\"double\" and 'single' quotes", true},
+      {"$(rm -rf ~) $HOME", true},
+      {"`id`", true},
+      {"back\\slash\\", true},
+      {"new\nline", true},
+      {"tab\tand\rreturn", true},
+      {"T\u00e9l\u00e9chargements", true},
+      {"Zo\u00eb K\u00f6ln", true},
+      {"\u0422\u0430\u0440\u043e \U0001F0A1", true},
+      {"~#;&|<>*?()!", true},
+      {"100%", false},  // a field code, undefined inside quotes and not a file name for GLib
+      {"%f", false},
+      {"a=b", false},      // the program's path may not hold '='
+      {"bell\a", false},   // a control character without an escape
+      {"caf\xe9", false},  // Latin-1, not UTF-8
+      {"\xc3(", false},    // a broken UTF-8 sequence
   };
   for (const auto& c : cases) {
-    const std::string text = platform::LauncherText(c.path);
-    EXPECT_NE(text.find(std::string(c.execLine) + "\n"), std::string::npos) << text;
+    SCOPED_TRACE(c.folder);
+    FakeHome home;
+    const fs::path folder = home.root / c.folder;
+    ASSERT_TRUE(fs::create_directories(folder));
+    const fs::path executable = folder / "velora-vudove";
+    std::ofstream(executable) << "#!/bin/sh\n";
+    fs::create_directories(home.root / "Desktop");
+    const fs::path launcher = home.root / "Desktop" / "Velora's Vudove.desktop";
+    std::ofstream(launcher) << "earlier";
+
+    platform::LinuxDesktopShortcut(executable, home.Environment()).Write();
+
+    const std::string text = ReadFile(launcher);
+    if (!c.written) {
+      EXPECT_EQ(text, "earlier");
+      EXPECT_EQ(platform::LauncherText(executable), std::nullopt);
+      continue;
+    }
+    EXPECT_EQ(Validate(launcher), "exit 0\n") << text;
+    const auto execAt = text.find("\nExec=");
+    ASSERT_NE(execAt, std::string::npos) << text;
+    const auto lineEnd = text.find('\n', execAt + 1);
+    EXPECT_EQ(ExecArgument(text.substr(execAt + 6, lineEnd - execAt - 6)), executable.native()) << text;
   }
-  EXPECT_EQ(platform::LauncherText("/vv").rfind("[Desktop Entry]\n", 0), 0u);
-  EXPECT_NE(platform::LauncherText("/vv").find("\nName=Velora's Vudove\n"), std::string::npos);
+  EXPECT_EQ(platform::LauncherText("velora-vudove"), std::nullopt);  // would be looked up in $PATH
 }
 
 TEST(DesktopShortcut, WritesTheLauncherIntoAnExistingDesktopAndReplacesIt) {
@@ -90,7 +162,7 @@ TEST(DesktopShortcut, WritesTheLauncherIntoAnExistingDesktopAndReplacesIt) {
 
   platform::LinuxDesktopShortcut("/opt/vv/velora-vudove", home.Environment()).Write();
 
-  EXPECT_EQ(ReadFile(launcher), platform::LauncherText("/opt/vv/velora-vudove"));
+  EXPECT_EQ(ReadFile(launcher), platform::LauncherText("/opt/vv/velora-vudove").value());
   EXPECT_NE(fs::status(launcher).permissions() & fs::perms::owner_exec, fs::perms::none);
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(home.root / "Desktop")) ++entries;

@@ -4,11 +4,14 @@
 
 #include <unistd.h>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/system_random.h"
@@ -22,6 +25,7 @@ namespace {
 // A started program, as main() wires it, with the picture folder under a temporary folder.
 struct Program {
   QTemporaryDir folder;
+  std::filesystem::path programFolder = folder.path().toStdString();
   view::QtDisplay display;
   testing_support::FakeShortcut shortcut;
   view::QtPictureFiles pictures;
@@ -33,7 +37,8 @@ struct Program {
   QString CardsFolder() const { return folder.filePath("cards"); }
 
   void Start() {
-    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random, timers, folder.path().toStdString()});
+    form = std::make_unique<table::frmReading>(
+        table::FormServices{display, display, shortcut, pictures, random, timers, programFolder});
     form->Load();
     window = std::make_unique<view::FormView>(*form);
     window->show();
@@ -113,6 +118,30 @@ TEST(FormView, ShowsTheBrownTableAndAllBacks) {
   EXPECT_EQ(visibleBacks, 78);
   auto* back = window.findChild<QLabel*>("imgBack(5)");
   EXPECT_EQ(back->accessibleName(), "imgBack(5)");
+}
+
+// The program's folder is named in bytes, not text: letters outside ASCII and bytes that are not
+// UTF-8 (Latin-1 here) still lead to its back picture, in the form and on the screen.
+TEST(FormView, ShowsTheBacksFromAFolderOfAnyName) {
+  for (const char* name : {"T\u00e9l\u00e9chargements/\u0422\u0430\u0440\u043e \U0001F0A1", "Caf\xe9 cr\xe8me"}) {
+    SCOPED_TRACE(name);
+    Program program;
+    program.programFolder /= name;
+    std::filesystem::create_directories(program.programFolder / "cards");
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    ASSERT_TRUE(GreenBack().save(&buffer, "BMP"));
+    std::ofstream(program.programFolder / "cards" / "Bck.bmp", std::ios::binary).write(bitmap.data(), bitmap.size());
+    program.Start();
+
+    const int back = program.form->imgBack[0];
+    EXPECT_EQ(program.form->controls[back].Picture.source, table::PictureRef::Source::File);
+    const QWidget& widget = *program.window->WidgetOf(back);
+    const QImage shot = program.window->grab().toImage();
+    const double dpr = program.window->devicePixelRatioF();
+    const QPoint inside = widget.geometry().topLeft() + QPoint(2, 2);
+    EXPECT_EQ(shot.pixelColor(qRound(inside.x() * dpr), qRound(inside.y() * dpr)), QColor(0, 200, 0));
+  }
 }
 
 // Whatever lies where "Bck.bmp" should be, the program starts and the backs keep the built-in back.

@@ -56,6 +56,60 @@ std::string EscapeStringValue(const std::string& text) {
   return out;
 }
 
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or values past U+10FFFF.
+bool IsUtf8(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t extra = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1, value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2, value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3, value = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (text.size() - i <= extra) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      value = (value << 6) | (next & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (value < kSmallest[extra] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+// Whether an Exec line can name this file so that every launcher starts exactly it.
+bool CanBeNamedInExec(const std::string& path) {
+  if (path.empty() || path.front() != '/' || !IsUtf8(path)) return false;
+  for (char ch : path) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (ch == '%' || ch == '=') return false;
+    if ((byte < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+// The Exec quoting: the whole argument in double quotes, with the four characters that keep a
+// meaning inside them escaped.
+std::string QuoteExecArgument(const std::string& argument) {
+  std::string quoted = "\"";
+  for (char ch : argument) {
+    if (ch == '"' || ch == '`' || ch == '$' || ch == '\\') quoted += '\\';
+    quoted += ch;
+  }
+  return quoted + "\"";
+}
+
 }  // namespace
 
 std::optional<std::string> ProcessEnvironment(const std::string& name) {
@@ -75,24 +129,15 @@ std::optional<std::filesystem::path> DesktopFolder(const EnvironmentLookup& envi
   return std::filesystem::path(*home) / "Desktop";
 }
 
-std::string QuoteExecArgument(const std::string& argument) {
-  std::string quoted = "\"";
-  for (char ch : argument) {
-    if (ch == '"' || ch == '`' || ch == '$' || ch == '\\') quoted += '\\';
-    if (ch == '%') quoted += '%';  // field codes are expanded even inside quotes
-    quoted += ch;
-  }
-  return quoted + "\"";
-}
-
-std::string LauncherText(const std::filesystem::path& executable) {
+std::optional<std::string> LauncherText(const std::filesystem::path& executable) {
+  if (!CanBeNamedInExec(executable.native())) return std::nullopt;
   std::ostringstream text;
   text << "[Desktop Entry]\n"
        << "Type=Application\n"
        << "Version=1.0\n"
        << "Name=Velora's Vudove\n"
        << "Comment=Tarot readings\n"
-       << "Exec=" << EscapeStringValue(QuoteExecArgument(executable.string())) << "\n"
+       << "Exec=" << EscapeStringValue(QuoteExecArgument(executable.native())) << "\n"
        << "Terminal=false\n"
        << "Categories=Game;\n";
   return text.str();
@@ -102,6 +147,8 @@ LinuxDesktopShortcut::LinuxDesktopShortcut(std::filesystem::path executable, Env
     : executable_(std::move(executable)), environment_(std::move(environment)) {}
 
 void LinuxDesktopShortcut::Write() {
+  const auto text = LauncherText(executable_);
+  if (!text) return;  // an existing launcher stays as it is
   std::error_code error;
   const auto folder = DesktopFolder(environment_);
   if (!folder || !std::filesystem::is_directory(*folder, error)) return;
@@ -112,7 +159,7 @@ void LinuxDesktopShortcut::Write() {
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return;
-    out << LauncherText(executable_);
+    out << *text;
     out.close();
     if (!out) {
       std::filesystem::remove(temporary, error);

@@ -16,14 +16,15 @@ std::optional<std::string> ProcessEnvironment(const std::string& name);
 // $XDG_CONFIG_HOME/user-dirs.dirs (~/.config by default), then ~/Desktop.
 std::optional<std::filesystem::path> DesktopFolder(const EnvironmentLookup& environment);
 
-// One argument of a launcher's Exec line, quoted so that no character of it can change the command.
-std::string QuoteExecArgument(const std::string& argument);
-
-// The launcher file's text for an executable.
-std::string LauncherText(const std::filesystem::path& executable);
+// The launcher file's text for an executable, or nothing when no Exec line can name that file
+// exactly: launchers read their files as UTF-8, a '%' is a field code even inside quotes (and
+// undefined there), the program's path may not hold '=', and control characters other than tab,
+// newline and carriage return have no escape. A relative path would be looked up in $PATH.
+std::optional<std::string> LauncherText(const std::filesystem::path& executable);
 
 // Writes "Velora's Vudove.desktop" for the running executable into the desktop folder, when that
-// folder exists, through a temporary file and a rename. Failures are swallowed.
+// folder exists and the executable can be named, through a temporary file and a rename. An
+// existing launcher is left alone when the new one cannot be written. Failures are swallowed.
 class LinuxDesktopShortcut : public DesktopShortcut {
  public:
   LinuxDesktopShortcut(std::filesystem::path executable, EnvironmentLookup environment = ProcessEnvironment);
