@@ -53,9 +53,35 @@ struct FormFixture {
 
   table::frmReading& Load() {
     form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random, clock, std::filesystem::path("/opt/vv")});
-    clock.SetTickHandler([this](table::TimerId) {});
+    clock.SetTickHandler([this](table::TimerId id) { form->OnTimer(id); });
     form->Load();
     return *form;
+  }
+
+  // The mouse, through the form's one way in; points in twips of the window's client area.
+  int Pointer(table::PointerEvent::Kind kind, int x, int y, int button = table::kLeftButton, int shift = 0) {
+    return form->OnPointer({kind, button, shift, x, y});
+  }
+  // A left click on the middle of a control, as a press and a release there.
+  void Click(int control) {
+    const table::Place corner = form->ClientPlace(control);
+    const int x = corner.Left + form->controls[control].Width / 2, y = corner.Top + form->controls[control].Height / 2;
+    Pointer(table::PointerEvent::Kind::Down, x, y);
+    Pointer(table::PointerEvent::Kind::Up, x, y);
+  }
+  // Picks up the back of a deck slot near its corner and lets it go with its corner at (left, top).
+  void DragBack(int slot, int left, int top) {
+    const table::Control& back = form->controls[form->imgBack[slot]];
+    const int grabX = back.Left + 100, grabY = back.Top + 100;
+    Pointer(table::PointerEvent::Kind::Down, grabX, grabY);
+    Pointer(table::PointerEvent::Kind::Move, (grabX + left + 100) / 2, (grabY + top + 100) / 2);
+    Pointer(table::PointerEvent::Kind::Move, left + 100, top + 100);
+    Pointer(table::PointerEvent::Kind::Up, left + 100, top + 100);
+  }
+  // Drops a back squarely on an empty position of the selected spread.
+  void PlaceCard(int slot, int p) {
+    DragBack(slot, spreads::PileLeft(form->SelectedSpread, p) - form->OffsetX,
+             spreads::PileTop(form->SelectedSpread, p) - form->OffsetY);
   }
 
   std::string BackFile() const { return (std::filesystem::path("/opt/vv") / "cards" / "Bck.bmp").string(); }
