@@ -62,10 +62,11 @@ struct FormFixture {
   int Pointer(table::PointerEvent::Kind kind, int x, int y, int button = table::kLeftButton, int shift = 0) {
     return form->OnPointer({kind, button, shift, x, y});
   }
-  // A left click on the middle of a control, as a press and a release there.
+  // A left click on the middle of a control: the pointer comes to it, presses and releases.
   void Click(int control) {
     const table::Place corner = form->ClientPlace(control);
     const int x = corner.Left + form->controls[control].Width / 2, y = corner.Top + form->controls[control].Height / 2;
+    Pointer(table::PointerEvent::Kind::Move, x, y, 0);
     Pointer(table::PointerEvent::Kind::Down, x, y);
     Pointer(table::PointerEvent::Kind::Up, x, y);
   }
@@ -73,6 +74,7 @@ struct FormFixture {
   void DragBack(int slot, int left, int top) {
     const table::Control& back = form->controls[form->imgBack[slot]];
     const int grabX = back.Left + 100, grabY = back.Top + 100;
+    Pointer(table::PointerEvent::Kind::Move, grabX, grabY, 0);
     Pointer(table::PointerEvent::Kind::Down, grabX, grabY);
     Pointer(table::PointerEvent::Kind::Move, (grabX + left + 100) / 2, (grabY + top + 100) / 2);
     Pointer(table::PointerEvent::Kind::Move, left + 100, top + 100);
