@@ -63,7 +63,8 @@ vv_px_y() { echo $((Y + $1 / vv_twips_per_pixel)); }
 vv_move() { xdotool mousemove "$(vv_px_x "$1")" "$(vv_px_y "$2")"; sleep 0.05; }
 vv_down() { xdotool mousedown "${1:-1}"; sleep 0.05; }
 vv_up() { xdotool mouseup "${1:-1}"; sleep 0.05; }
-vv_click() { vv_move "$1" "$2"; vv_down 1; vv_up 1; sleep 0.1; }
+# A pointer comes to rest on what it clicks: two moves, as a hand makes them, then the click.
+vv_click() { vv_move $(($1 - vv_twips_per_pixel)) "$2"; vv_move "$1" "$2"; vv_down 1; vv_up 1; sleep 0.1; }
 
 # Presses at (x1, y1), moves in steps to (x2, y2) and releases there.
 vv_drag() {
@@ -78,13 +79,19 @@ vv_drag() {
 }
 
 # A screenshot of the client area.
-vv_shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$1" 2>/dev/null || vv_fail "no screenshot"; }
+vv_shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1" 2>/dev/null || vv_fail "no screenshot"; }
 
 # The colour (RRGGBB) of a screenshot's pixel at a point of the client area, in twips.
 vv_pixel() {
   local hex
   hex=$(convert "$1" -format "%[hex:p{$(($2 / vv_twips_per_pixel)),$(($3 / vv_twips_per_pixel))}]" info:) || return 1
   echo "${hex:0:6}"
+}
+
+# Whether a screenshot shows a colour (RRGGBB) within a pixel of a point of the client area, in twips.
+vv_colour_near() {
+  local x=$(($2 / vv_twips_per_pixel)) y=$(($3 / vv_twips_per_pixel))
+  convert "$1" -crop "3x3+$((x - 1))+$((y - 1))" txt:- | grep -qi "#$4"
 }
 
 vv_alive() { kill -0 "$vv_app_pid" 2>/dev/null || vv_fail "the program ended"; }
