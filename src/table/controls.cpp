@@ -4,6 +4,15 @@
 
 namespace table {
 
+Control ArrayMember(const char* array, ControlArray which, int index, ControlKind kind) {
+  Control c;
+  c.name = std::string(array) + "(" + std::to_string(index) + ")";
+  c.array = which;
+  c.index = index;
+  c.kind = kind;
+  return c;
+}
+
 int ControlSet::Add(Control control) {
   assert(control.parent < size());
   controls_.push_back(std::move(control));

@@ -80,6 +80,9 @@ struct Control {
   bool operator==(const Control&) const = default;
 };
 
+// A member of a control array: named "imgBack(3)" and routed as index 3 of imgBack.
+Control ArrayMember(const char* array, ControlArray which, int index, ControlKind kind);
+
 // The window itself: caption, icon and its outer size in twips (frame included).
 struct WindowRecord {
   std::string Caption;

@@ -51,13 +51,10 @@ void frmReading::LandOnPosition(int p) {
 }
 
 void frmReading::ReturnToRow(int slot) {
-  Control& back = controls[imgBack[slot]];
-  const Place place = RowPlace(slot);
-  back.Left = place.Left;
-  back.Top = place.Top;
-  back.Visible = true;
-  // Restacked in slot order, so that the returned back is covered by its right-hand neighbour again.
-  for (int id : imgBack) controls.BringToFront(id);
+  // The row place the table reset gives it, so that it stands in line with its row whatever the
+  // spread; restacked so that its right-hand neighbour covers it again.
+  LayBackInRow(slot);
+  StackBacksInSlotOrder();
 }
 
 }  // namespace table

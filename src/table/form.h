@@ -135,6 +135,8 @@ class frmReading {
   void DropDraggedBack();
   void LandOnPosition(int p);
   void ReturnToRow(int slot);
+  void LayBackInRow(int s);
+  void StackBacksInSlotOrder();
 
   void RoutePointer(int control, const PointerEvent& event);
   void PressButton(int control, const PointerEvent& event);

@@ -35,11 +35,11 @@ Control SidePanelLabel(std::string name, std::string caption, int width, FontSpe
   return c;
 }
 
-// A member of a control array: named "imgBack(3)" and routed as index 3 of imgBack.
 Control ArrayBox(const char* array, ControlArray which, int i, ControlKind kind, int top, int width, int height) {
-  Control c = Box(std::string(array) + "(" + std::to_string(i) + ")", kind, top, width, height);
-  c.array = which;
-  c.index = i;
+  Control c = ArrayMember(array, which, i, kind);
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
   return c;
 }
 

@@ -1,7 +1,5 @@
 // The spread menu: eight names in boxes, a green frame around the name under the pointer, and a
 // click on a name that picks the spread and starts a new reading.
-#include <string>
-
 #include "table/form.h"
 
 namespace table {
@@ -46,29 +44,17 @@ ItemGeometry LargeItem(int i) {
 void frmReading::BuildSpreadMenu() {
   // The frames are drawn on the window itself, beneath the boxes.
   for (int n = 0; n < 4 * kMenuItems; ++n) {
-    Control line;
-    line.name = "Line1(" + std::to_string(n) + ")";
-    line.array = ControlArray::Line1;
-    line.index = n;
-    line.kind = ControlKind::Line;
+    Control line = ArrayMember("Line1", ControlArray::Line1, n, ControlKind::Line);
     line.ForeColor = kFrameGreen;
     line.Visible = false;
     Line1[n] = controls.Add(line);
   }
   for (int i = 0; i < kMenuItems; ++i) {
-    Control box;
-    box.name = "Picture1(" + std::to_string(i) + ")";
-    box.array = ControlArray::Picture1;
-    box.index = i;
-    box.kind = ControlKind::PictureBox;
+    Control box = ArrayMember("Picture1", ControlArray::Picture1, i, ControlKind::PictureBox);
     box.Height = kItemHeight;
     Picture1[i] = controls.Add(box);
 
-    Control name;
-    name.name = "Label2(" + std::to_string(i) + ")";
-    name.array = ControlArray::Label2;
-    name.index = i;
-    name.kind = ControlKind::Label;
+    Control name = ArrayMember("Label2", ControlArray::Label2, i, ControlKind::Label);
     name.parent = Picture1[i];
     name.Width = kNameSizes[i].Width;
     name.Height = kNameSizes[i].Height;

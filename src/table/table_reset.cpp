@@ -11,6 +11,19 @@ Place frmReading::RowPlace(int s) const {
   return {kRowLeft + column * (kBackSpacing - SpacingCut), kRowTop[row] - RowLift[row]};
 }
 
+void frmReading::LayBackInRow(int s) {
+  Control& back = controls[imgBack[s]];
+  const Place place = RowPlace(s);
+  back.Left = place.Left;
+  back.Top = place.Top;
+  back.Visible = true;
+}
+
+// Higher slots end up over lower ones, so each back covers the right part of its left neighbour.
+void frmReading::StackBacksInSlotOrder() {
+  for (int id : imgBack) controls.BringToFront(id);
+}
+
 std::filesystem::path frmReading::PictureFolder() const { return services_.executableFolder / "cards"; }
 
 void frmReading::SetCollapsedWidth() { window.Width = Constants().windowWidthCollapsed; }
@@ -34,15 +47,8 @@ void frmReading::ResetTable() {
     name.Visible = false;
   }
 
-  for (int s = 0; s < kDeckSlots; ++s) {
-    Control& back = controls[imgBack[s]];
-    const Place place = RowPlace(s);
-    back.Left = place.Left;
-    back.Top = place.Top;
-    back.Visible = true;
-  }
-  // Higher slots end up over lower ones, so each back covers the right part of its left neighbour.
-  for (int id : imgBack) controls.BringToFront(id);
+  for (int s = 0; s < kDeckSlots; ++s) LayBackInRow(s);
+  StackBacksInSlotOrder();
 
   DrawDeckOrder();
 }
