@@ -16,3 +16,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# mingw-w64 declares the function behind a failed assert() without noreturn, so the compiler
+# believes execution goes on past it and reports the very index the assert has just ruled out.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-array-bounds")
