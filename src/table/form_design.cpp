@@ -153,8 +153,10 @@ void frmReading::BuildHelpStrip() {
     miniature.parent = Frame1;
     miniature.Left = kLefts[static_cast<size_t>(n)];
     miniature.Border = true;
-    miniature.Picture = PictureRef::StripPicture(n);
+    miniature.AutoSize = true;
     Picture3[n] = controls.Add(miniature);
+    // Sized to its picture with its border: 450 x 570 twips at 96 DPI.
+    SetPicture(Picture3[n], PictureRef::StripPicture(n));
   }
 }
 
