@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QImage>
 #include <QPainter>
+#include <QtMath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -48,30 +50,42 @@ class PictureBoxWidget : public QLabel {
   }
 
  protected:
+  // Drawn in device pixels, so that the picture keeps its own pixel size and the border its width
+  // of whole pixels whatever the scale of the screen.
   void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
+    const qreal dpr = devicePixelRatioF();
+    QImage canvas(QSize(qCeil(width() * dpr), qCeil(height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
     const bool pictureBox = kind_ == table::ControlKind::PictureBox;
     const int inset = pictureBox && border_ ? table::kPictureBoxBorderPixels : 0;
-    const QPixmap picture = pixmap();
-    if (!picture.isNull()) painter.drawPixmap(inset, inset, picture);
-    if (!border_) return;
-    if (pictureBox) {
-      // The sunken edge of the window system: grey and white outside, black and light grey inside.
-      const QRect r = rect();
-      auto edge = [&painter](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
-        painter.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
-        painter.setPen(bottomRight);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
-      };
-      edge(r, QColor(128, 128, 128), Qt::white);
-      edge(r.adjusted(1, 1, -1, -1), Qt::black, QColor(192, 192, 192));
-    } else {
-      painter.setPen(Qt::black);
-      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    QPixmap picture = pixmap();
+    if (!picture.isNull()) {
+      picture.setDevicePixelRatio(1.0);
+      painter.drawPixmap(inset, inset, picture);
     }
+    if (border_) {
+      const QRect r = canvas.rect();
+      if (pictureBox) {
+        // The sunken edge of the window system: grey and white outside, black and light grey inside.
+        auto edge = [&painter](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+          painter.setPen(topLeft);
+          painter.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
+          painter.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
+          painter.setPen(bottomRight);
+          painter.drawLine(box.bottomLeft(), box.bottomRight());
+          painter.drawLine(box.topRight(), box.bottomRight());
+        };
+        edge(r, QColor(128, 128, 128), Qt::white);
+        edge(r.adjusted(1, 1, -1, -1), Qt::black, QColor(192, 192, 192));
+      } else {
+        painter.setPen(Qt::black);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+      }
+    }
+    painter.end();
+    canvas.setDevicePixelRatio(dpr);
+    QPainter(this).drawImage(0, 0, canvas);
   }
 
  private:

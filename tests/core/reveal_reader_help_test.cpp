@@ -523,6 +523,11 @@ TEST(Help, StripPicturesAreSizedToTheirPictureWithTheirBorder) {
       EXPECT_EQ(box.Width, ppi == 96 ? 450 : 360) << n;
       EXPECT_EQ(box.Height, ppi == 96 ? 570 : 456) << n;
     }
+    // Fanned: each box covers the left edge of the one to its right.
+    const auto& stacking = r.f().controls.Stacking();
+    auto depth = [&](int n) { return std::find(stacking.begin(), stacking.end(), r.f().Picture3[n]) - stacking.begin(); };
+    for (int n : {0, 1, 2, 3, 4, 5}) EXPECT_GT(depth(n), depth(n + 1)) << n;
+    EXPECT_GT(depth(6), depth(8));
   }
 }
 
