@@ -54,7 +54,8 @@ class PictureBoxWidget : public QLabel {
   // of whole pixels whatever the scale of the screen.
   void paintEvent(QPaintEvent*) override {
     const qreal dpr = devicePixelRatioF();
-    QImage canvas(QSize(qCeil(width() * dpr), qCeil(height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+    // Only whole device pixels inside the widget, so that the right and bottom edges stay in sight.
+    QImage canvas(QSize(qFloor(width() * dpr), qFloor(height() * dpr)), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
     const bool pictureBox = kind_ == table::ControlKind::PictureBox;

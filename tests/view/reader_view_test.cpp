@@ -123,10 +123,12 @@ TEST(ReaderView, StripShowsItsEightPicturesWithTheirBorders) {
     ASSERT_EQ(picture.size(), QSize(26, 34));
     EXPECT_EQ(drawn.pixelColor(0, 0), QColor(128, 128, 128));
     EXPECT_EQ(drawn.pixelColor(1, 1), QColor(0, 0, 0));
-    EXPECT_EQ(drawn.pixelColor(29, 37), QColor(255, 255, 255));
-    EXPECT_EQ(drawn.pixelColor(28, 36), QColor(192, 192, 192));
+    // At a scale of 1.25 the box is 37.5 device pixels high (30 logical): its last row is cut.
+    const int bottom = IsLarge() ? 36 : 37;
+    EXPECT_EQ(drawn.pixelColor(29, bottom), QColor(255, 255, 255));
+    EXPECT_EQ(drawn.pixelColor(28, bottom - 1), QColor(192, 192, 192));
     int differing = 0;
-    for (int y = 0; y < 34; ++y)
+    for (int y = 0; y < bottom - 3; ++y)
       for (int x = 0; x < 26; ++x) differing += drawn.pixelColor(x + 2, y + 2) != picture.pixelColor(x, y);
     EXPECT_EQ(differing, 0);
   }
