@@ -23,6 +23,10 @@ struct Colour {
 constexpr Colour kTableColour = Colour::Bgr(0x004080);  // RGB(128,64,0)
 constexpr Colour kPanelColour = Colour::Bgr(0x00FFFF);  // RGB(255,255,0)
 
+// The sunken border of a picture box, on each side, in pixels; an image box's single line is drawn
+// over the edge of its picture and adds nothing.
+constexpr int kPictureBoxBorderPixels = 2;
+
 // Canvas: a picture box that the form draws on (the title intro).
 enum class ControlKind { PictureBox, ImageBox, Label, TextBox, MultiLineTextBox, Button, Line, Shape, Frame, Canvas };
 enum class Alignment { Left, Right, Centre };

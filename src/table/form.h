@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "deck/card_catalogue.h"
 #include "platform/seams.h"
@@ -33,6 +35,12 @@ constexpr int kMenuItems = spreads::kSpreadCount;
 constexpr int kNoControl = -1;
 constexpr int kStripPictures = 9, kMissingStripPicture = 7;
 constexpr int kTitleLetters = 14;
+// The pictures of imlFrames, the flip of a card: frame 1 face-down .. frame 4 edge-on.
+constexpr int kRevealFrameCount = 4;
+
+// The help text, joined from its ten pieces with nothing between them.
+const std::array<std::string_view, 10>& HelpTextPieces();
+const std::string& HelpText();
 
 // The reading window as data: its controls, the card catalogue and the reading state. Handlers
 // change these records; a view projects them onto real widgets.
@@ -137,6 +145,18 @@ class frmReading {
   void ReturnToRow(int slot);
   void LayBackInRow(int s);
   void StackBacksInSlotOrder();
+  // Open, the reveal timers Timer8 + p, and the reset's stopping of them.
+  void Command1_Click();
+  void RevealTimer_Timer(int p);
+  void StopRevealTimers();
+  // The reader: Outcome, Next, Prev, Exit Text and the position they show.
+  void Command4_Click();
+  void Command6_Click();
+  void Command5_Click();
+  void Command7_Click();
+  void ShowPosition(int k);
+  // Help.
+  void Command3_Click();
 
   void RoutePointer(int control, const PointerEvent& event);
   void PressButton(int control, const PointerEvent& event);

@@ -147,14 +147,17 @@ void frmReading::BuildHelpStrip() {
   // stands a little apart.
   constexpr std::array<int, kStripPictures> kLefts = {0, 360, 720, 1080, 1440, 1800, 2160, 0, 2640};
   Picture3.fill(kNoControl);
-  for (int n = 0; n < kStripPictures; ++n) {
+  // Added right to left, so that each box lies over the left edge of its right-hand neighbour.
+  for (int n = kStripPictures - 1; n >= 0; --n) {
     if (n == kMissingStripPicture) continue;
     Control miniature = ArrayBox("Picture3", ControlArray::Picture3, n, ControlKind::PictureBox, 0, 450, 570);
     miniature.parent = Frame1;
     miniature.Left = kLefts[static_cast<size_t>(n)];
     miniature.Border = true;
-    miniature.Picture = PictureRef::StripPicture(n);
+    miniature.AutoSize = true;
     Picture3[n] = controls.Add(miniature);
+    // Sized to its picture with its border: 450 x 570 twips at 96 DPI.
+    SetPicture(Picture3[n], PictureRef::StripPicture(n));
   }
 }
 

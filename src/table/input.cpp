@@ -1,6 +1,7 @@
 // The one way in: pointer events routed as the window system routes them, button clicks, and
 // timer ticks dispatched by timer number.
 #include <array>
+#include <utility>
 
 #include "table/form.h"
 
@@ -63,13 +64,22 @@ void frmReading::PressButton(int control, const PointerEvent& event) {
 }
 
 void frmReading::OnClick(int control) {
-  (void)control;  // the buttons' handlers hook in here
+  if (control == Command1) Command1_Click();
+  if (control == Command3) Command3_Click();
+  if (control == Command4) Command4_Click();
+  if (control == Command5) Command5_Click();
+  if (control == Command6) Command6_Click();
+  if (control == Command7) Command7_Click();
 }
 
 void frmReading::OnTimer(TimerId id) {
   using Handler = void (*)(frmReading&);
   static const std::array<Handler, kIntroLaunchTimer + 1> handlers = [] {
     std::array<Handler, kIntroLaunchTimer + 1> table{};
+    // Timer8 + p reveals position p.
+    [&table]<size_t... p>(std::index_sequence<p...>) {
+      ((table[kFirstRevealTimer + p] = [](frmReading& form) { form.RevealTimer_Timer(static_cast<int>(p)); }), ...);
+    }(std::make_index_sequence<kPositions>{});
     return table;
   }();
   assert(id >= 0 && id < static_cast<int>(handlers.size()) && handlers[static_cast<size_t>(id)] != nullptr);

@@ -39,8 +39,10 @@ void frmReading::SetPicture(int id, const PictureRef& picture, platform::PixelSi
   Control& box = controls[id];
   box.Picture = picture;
   if (box.AutoSize) {
-    box.Width = PixelsToTwips(size.width);
-    box.Height = PixelsToTwips(size.height);
+    // A picture box's border lies around its picture and so adds to its size.
+    const int border = box.kind == ControlKind::PictureBox && box.Border ? 2 * kPictureBoxBorderPixels : 0;
+    box.Width = PixelsToTwips(size.width + border);
+    box.Height = PixelsToTwips(size.height + border);
   }
 }
 

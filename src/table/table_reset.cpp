@@ -29,6 +29,8 @@ std::filesystem::path frmReading::PictureFolder() const { return services_.execu
 void frmReading::SetCollapsedWidth() { window.Width = Constants().windowWidthCollapsed; }
 
 void frmReading::ResetTable() {
+  // A reveal still running would otherwise turn a card over on a position this reset empties.
+  StopRevealTimers();
   DraggedSlot = 0;
   DrawIndex = 0;
   SetCollapsedWidth();

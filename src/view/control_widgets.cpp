@@ -4,8 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 
@@ -29,12 +35,75 @@ QColor ResolveColour(const table::Colour& colour) {
   }
 }
 
+namespace {
+
+// A picture or image box. A picture box's sunken border lies around its picture, which starts
+// inside it; an image box's single line is drawn over the edge of its picture, which starts at the
+// box's corner. Neither stretches its picture.
+class PictureBoxWidget : public QLabel {
+ public:
+  PictureBoxWidget(table::ControlKind kind, QWidget* parent) : QLabel(parent), kind_(kind) {}
+  void SetBorder(bool border) {
+    if (border_ == border) return;
+    border_ = border;
+    update();
+  }
+
+ protected:
+  // Drawn in device pixels, so that the picture keeps its own pixel size and the border its width
+  // of whole pixels whatever the scale of the screen.
+  void paintEvent(QPaintEvent*) override {
+    const qreal dpr = devicePixelRatioF();
+    // Only whole device pixels inside the widget, so that the right and bottom edges stay in sight.
+    QImage canvas(QSize(qFloor(width() * dpr), qFloor(height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    const bool pictureBox = kind_ == table::ControlKind::PictureBox;
+    const int inset = pictureBox && border_ ? table::kPictureBoxBorderPixels : 0;
+    QPixmap picture = pixmap();
+    if (!picture.isNull()) {
+      picture.setDevicePixelRatio(1.0);
+      painter.drawPixmap(inset, inset, picture);
+    }
+    if (border_) {
+      const QRect r = canvas.rect();
+      if (pictureBox) {
+        // The sunken edge of the window system: grey and white outside, black and light grey inside.
+        auto edge = [&painter](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+          painter.setPen(topLeft);
+          painter.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
+          painter.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
+          painter.setPen(bottomRight);
+          painter.drawLine(box.bottomLeft(), box.bottomRight());
+          painter.drawLine(box.topRight(), box.bottomRight());
+        };
+        edge(r, QColor(128, 128, 128), Qt::white);
+        edge(r.adjusted(1, 1, -1, -1), Qt::black, QColor(192, 192, 192));
+      } else {
+        painter.setPen(Qt::black);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+      }
+    }
+    painter.end();
+    canvas.setDevicePixelRatio(dpr);
+    QPainter(this).drawImage(0, 0, canvas);
+  }
+
+ private:
+  table::ControlKind kind_;
+  bool border_ = false;
+};
+
+}  // namespace
+
 QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
   using Kind = table::ControlKind;
   QWidget* widget = nullptr;
   switch (control.kind) {
     case Kind::PictureBox:
     case Kind::ImageBox:
+      widget = new PictureBoxWidget(control.kind, parent);
+      break;
     case Kind::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
@@ -122,12 +191,9 @@ void ApplyControl(QWidget& widget, const table::Control& c, const Projection& p)
   widget.setAccessibleDescription(text);
 
   if (auto* label = qobject_cast<QLabel*>(&widget)) {
-    const bool picture = c.kind != table::ControlKind::Label;
-    label->setFrameStyle(c.Border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    label->setLineWidth(1);
-    if (picture) {
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setPixmap(c.Picture.source == table::PictureRef::Source::None ? QPixmap() : p.pixmapFor(c.Picture));
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(label)) {
+      box->SetBorder(c.Border);
+      box->setPixmap(c.Picture.source == table::PictureRef::Source::None ? QPixmap() : p.pixmapFor(c.Picture));
     } else {
       label->setAlignment(AlignmentOf(c.Align));
       label->setText(text);
@@ -135,7 +201,12 @@ void ApplyControl(QWidget& widget, const table::Control& c, const Projection& p)
   } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
     if (line->text() != text) line->setText(text);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
-    if (edit->toPlainText() != text) edit->setPlainText(text);
+    if (edit->toPlainText() != text) {
+      // A new text is read from its beginning, wherever the old one had been scrolled to.
+      edit->setPlainText(text);
+      edit->moveCursor(QTextCursor::Start);
+      edit->verticalScrollBar()->setValue(0);
+    }
   } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
     button->setText(text);
     button->setDown(c.Down);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "table/form.h"
 #include "virtual_clock.h"
@@ -25,7 +26,9 @@ struct FakeShortcut : platform::DesktopShortcut {
 // Knows the pictures that "load"; every other path fails as a missing or corrupt file would.
 struct FakePictures : platform::PictureFiles {
   std::map<std::string, platform::PixelSize> loadable;
+  std::vector<std::string> lookedUp;  // every path asked about, in order
   std::optional<platform::PixelSize> LoadableSize(const std::filesystem::path& file) override {
+    lookedUp.push_back(file.string());
     auto it = loadable.find(file.string());
     if (it == loadable.end()) return std::nullopt;
     return it->second;
@@ -84,6 +87,25 @@ struct FormFixture {
   void PlaceCard(int slot, int p) {
     DragBack(slot, spreads::PileLeft(form->SelectedSpread, p) - form->OffsetX,
              spreads::PileTop(form->SelectedSpread, p) - form->OffsetY);
+  }
+
+  // Picks spread s in the spread menu: the pointer comes onto its name, presses and lets go there,
+  // then leaves the menu (which lets the item's capture go).
+  void PickSpread(int s) {
+    const int name = form->Label2[s];
+    const table::Place corner = form->ClientPlace(name);
+    const int x = corner.Left + 100, y = corner.Top + form->controls[name].Height / 2;
+    Pointer(table::PointerEvent::Kind::Move, x, y);
+    Pointer(table::PointerEvent::Kind::Down, x, y);
+    Pointer(table::PointerEvent::Kind::Up, x, y);
+    Pointer(table::PointerEvent::Kind::Move, 100, 100);
+  }
+  // Makes the face picture of every card loadable, at the size the picture folder's faces have.
+  void AllFacesLoad(platform::PixelSize size = {59, 73}) {
+    for (const auto& row : form->Cards) pictures.loadable[FaceFile(row.ImageStem)] = size;
+  }
+  std::string FaceFile(const std::string& stem) const {
+    return (std::filesystem::path("/opt/vv") / "cards" / (stem + ".bmp")).string();
   }
 
   std::string BackFile() const { return (std::filesystem::path("/opt/vv") / "cards" / "Bck.bmp").string(); }

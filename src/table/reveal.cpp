@@ -1,0 +1,48 @@
+// Turning the cards over: Open starts one reveal timer per filled position; each tick shows the
+// next frame of the flip and the last one the card's face and name.
+#include "table/form.h"
+
+namespace table {
+
+void frmReading::Command1_Click() {
+  SetCollapsedWidth();
+  controls[Frame1].Visible = false;
+  FrameStep.fill(0);
+  CardsOpened = true;
+  const int s = SelectedSpread;
+  for (int p = 0; p < spreads::PositionCount(s); ++p) {
+    if (PlacedSlot[p] >= 0) services_.timers.Start(kFirstRevealTimer + p);
+  }
+}
+
+void frmReading::StopRevealTimers() {
+  for (int p = 0; p < kPositions; ++p) services_.timers.Stop(kFirstRevealTimer + p);
+}
+
+void frmReading::RevealTimer_Timer(int p) {
+  const TimerId timer = kFirstRevealTimer + p;
+  // A reset emptied the position while its timer ran: there is no card to look up.
+  if (PlacedSlot[p] < 0) {
+    services_.timers.Stop(timer);
+    return;
+  }
+  ++FrameStep[p];
+  SetPicture(imgPile[p], PictureRef::RevealFrame(FrameStep[p]));
+  if (FrameStep[p] < kRevealFrameCount) return;
+
+  services_.timers.Stop(timer);
+  const deck::CardEntry& card = Cards[Cards[PlacedSlot[p]].DeckCard];
+  Control& pile = controls[imgPile[p]];
+  if (SetPicture(imgPile[p], PictureRef::File((PictureFolder() / (card.ImageStem + ".bmp")).string()))) {
+    pile.Border = false;
+  } else {
+    // A face that will not load: the card stays face-down, never a face of an earlier reading.
+    SetPicture(imgPile[p], PictureRef::RevealFrame(1));
+    pile.Border = true;
+  }
+  Control& name = controls[Label1[p]];
+  name.Caption = card.Name;
+  name.Visible = true;
+}
+
+}  // namespace table
