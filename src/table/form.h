@@ -7,11 +7,13 @@
 #include "deck/card_catalogue.h"
 #include "platform/seams.h"
 #include "spreads/spread_catalogue.h"
+#include "table/canvas.h"
 #include "table/controls.h"
 #include "table/dragging.h"
 #include "table/input.h"
 #include "table/layout_modes.h"
 #include "table/timers.h"
+#include "table/title_intro.h"
 
 namespace table {
 
@@ -44,6 +46,10 @@ class frmReading {
 
   // The load steps, run before the window is first shown.
   void Load();
+  // The last step of program start, once the window is shown: the title intro begins.
+  void StartTitleIntro();
+  // Where the intro canvas's drawing goes; a form that nothing shows draws nowhere.
+  void SetCanvas(CanvasSurface* surface) { canvas_ = surface; }
 
   // --- the one way in: every event reaches the form through these ---
   // Routes the event to the control holding the mouse capture, else to the topmost control under
@@ -100,6 +106,7 @@ class frmReading {
   int DrawCandidate = 0;
   int DrawIndex = 0;
   DragState drag;
+  IntroState intro;
 
   // --- the layout mode and its offsets ---
   Layout LayoutMode = Layout::Standard;
@@ -136,6 +143,14 @@ class frmReading {
   void LandOnPosition(int p);
   void ReturnToRow(int slot);
 
+  void Command2_Click();
+  void ShuffleTimer_Timer(TimerId id);
+  void StopShuffleTimers();
+  void ShowBack(int s);
+  void Timer31_Timer();
+  void Timer32_Timer();
+  void DrawParticle(int i, int halfSide, Colour colour);
+
   void RoutePointer(int control, const PointerEvent& event);
   void PressButton(int control, const PointerEvent& event);
   void BuildControls();
@@ -154,6 +169,7 @@ class frmReading {
   FormServices services_;
   int pixelsPerInch_ = 96;
   int captureHolder_ = kNoControl;
+  CanvasSurface* canvas_ = nullptr;
 };
 
 }  // namespace table

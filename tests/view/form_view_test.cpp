@@ -18,7 +18,6 @@
 #include "support/fake_platform.h"
 #include "view/form_view.h"
 #include "view/qt_platform.h"
-#include "view/qt_timer_driver.h"
 
 namespace {
 
@@ -30,18 +29,29 @@ struct Program {
   testing_support::FakeShortcut shortcut;
   view::QtPictureFiles pictures;
   platform::SystemRandom random;
-  view::QtTimerDriver timers;
+  testing_support::VirtualClock timers;
   std::unique_ptr<table::frmReading> form;
   std::unique_ptr<view::FormView> window;
 
   QString CardsFolder() const { return folder.filePath("cards"); }
 
+  // Starts the program as main() does and lets the title intro play out in virtual time, leaving the
+  // table uncovered.
   void Start() {
+    StartWithIntro();
+    timers.Advance(testing_support::kTitleIntroMs);
+    QApplication::processEvents();
+  }
+
+  // Stops as the window appears and the title intro begins; the virtual clock then drives it.
+  void StartWithIntro() {
     form = std::make_unique<table::frmReading>(
         table::FormServices{display, display, shortcut, pictures, random, timers, programFolder});
     form->Load();
     window = std::make_unique<view::FormView>(*form);
+    timers.SetTickHandler([this](table::TimerId id) { window->Tick(id); });
     window->show();
+    form->StartTitleIntro();
     QApplication::processEvents();
   }
 
