@@ -1,5 +1,6 @@
 #include "view/canvas_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -27,24 +28,28 @@ int CanvasWidget::ToDevice(int twips) const {
 void CanvasWidget::FillBox(int left, int top, int right, int bottom, table::Colour colour) {
   const int x1 = std::max(ToDevice(left), 0), x2 = std::min(ToDevice(right), image_.width() - 1);
   const int y1 = std::max(ToDevice(top), 0), y2 = std::min(ToDevice(bottom), image_.height() - 1);
+  if (x1 > x2 || y1 > y2) return;  // wholly outside the canvas
   const QRgb rgb = ResolveColour(colour).rgb();
   for (int y = y1; y <= y2; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(line + x1, line + std::max(x1, x2 + 1), rgb);
+    std::fill(line + x1, line + x2 + 1, rgb);
   }
-  drawn_ = true;
+  drawn_ |= QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
 void CanvasWidget::Flush() {
-  if (!drawn_) return;
-  drawn_ = false;
-  update();
+  if (drawn_.isEmpty()) return;
+  // Only the part drawn on is painted again: a rocket covers a small part of the canvas.
+  const double ratio = image_.devicePixelRatio();
+  update(QRectF(drawn_.x() / ratio, drawn_.y() / ratio, drawn_.width() / ratio, drawn_.height() / ratio).toAlignedRect());
+  drawn_ = QRect();
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
-  // The painter clips to the area that needs painting.
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+  const QRect area = event->rect();
+  const double ratio = image_.devicePixelRatio();
   QPainter painter(this);
-  painter.drawImage(QPointF(0, 0), image_);
+  painter.drawImage(area, image_, QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 }  // namespace view

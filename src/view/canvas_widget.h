@@ -17,7 +17,7 @@ class CanvasWidget : public QWidget, public table::CanvasSurface {
 
   // Every box covers at least one device pixel, so that boxes smaller than a pixel still show.
   void FillBox(int left, int top, int right, int bottom, table::Colour colour) override;
-  // Asks for one repaint if anything was drawn since the last call.
+  // Asks for one repaint of what was drawn on since the last call, if anything.
   void Flush();
   const QImage& Image() const { return image_; }
 
@@ -29,7 +29,7 @@ class CanvasWidget : public QWidget, public table::CanvasSurface {
 
   QImage image_;
   int pixelsPerInch_;
-  bool drawn_ = false;
+  QRect drawn_;  // device pixels drawn on since the last Flush()
 };
 
 }  // namespace view
