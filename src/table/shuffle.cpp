@@ -48,8 +48,8 @@ void StartShowOrder(frmReading& f, TimerDriver& timers) {
 }
 
 const std::array<ShuffleTimer, 12> kShuffleStates = {{
-    // Hide phase, each row from right to left. The bottom row hands over one tick late, hiding
-    // slot 51 a second time, which keeps the show phase on its 80 ms beat.
+    // Hide phase, each row from right to left. The bottom row hands over one tick late and hides
+    // slot 51 a second time: a quiet beat between the two phases.
     {2, false, &frmReading::AnimSlot, -1, kNoWrap, kNoWrap, [](const frmReading& f) { return f.AnimSlot < 0; },
      [](frmReading& f, TimerDriver& t) { f.AnimSlot = 51; t.Start(4); }},
     {4, false, &frmReading::AnimSlot, -1, kNoWrap, kNoWrap, [](const frmReading& f) { return f.AnimSlot < 26; },
@@ -100,8 +100,8 @@ void frmReading::StopShuffleTimers() {
 }
 
 void frmReading::ShuffleTimer_Timer(TimerId id) {
-  const auto state = std::find_if(kShuffleStates.begin(), kShuffleStates.end(),
-                                  [id](const ShuffleTimer& s) { return s.timer == id; });
+  const auto state =
+      std::find_if(kShuffleStates.begin(), kShuffleStates.end(), [id](const ShuffleTimer& s) { return s.timer == id; });
   assert(state != kShuffleStates.end());
   std::int16_t& slot = this->*state->slot;
   assert(slot >= 0 && slot < kDeckSlots);

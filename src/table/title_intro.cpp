@@ -10,7 +10,7 @@ namespace table {
 namespace {
 
 constexpr double kPi = 3.141592654;
-constexpr int kCanvasSlide = 150;        // twips per launch tick
+constexpr int kCanvasSlide = 150;         // twips per launch tick
 constexpr int kCanvasGoneAtLeft = 13500;  // past the right edge of the widest window
 constexpr int kSpeedChange = 7;           // twips per step, slowing while rising, quickening while falling
 constexpr int kFadeSteps = 80;            // a falling particle goes out past this speed
@@ -98,7 +98,9 @@ void frmReading::Timer31_Timer() {
         continue;
       }
       // Falling ever faster, it darkens towards black from its launch colour.
-      auto faded = [&](int c) { return Nearest(intro.ParticleColour[c][i] * (kFadeSteps - speed) / double(kFadeSteps)); };
+      auto faded = [&](int c) {
+        return Nearest(intro.ParticleColour[c][i] * (kFadeSteps - speed) / double(kFadeSteps));
+      };
       DrawParticle(i, HalfSize, Colour::Rgb(faded(0), faded(1), faded(2)));
     }
   }

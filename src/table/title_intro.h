@@ -12,8 +12,8 @@ constexpr int kParticles = 100;
 struct IntroState {
   std::array<bool, kParticles> ParticleActive{};
   std::array<std::int16_t, kParticles> ParticleX{}, ParticleY{};
-  std::array<std::int16_t, kParticles> ParticleAngle{};  // degrees; 0..180 rising, else falling
-  std::array<std::int16_t, kParticles> ParticleSpeed{};  // twips per step
+  std::array<std::int16_t, kParticles> ParticleAngle{};                  // degrees; 0..180 rising, else falling
+  std::array<std::int16_t, kParticles> ParticleSpeed{};                  // twips per step
   std::array<std::array<std::int32_t, kParticles>, 3> ParticleColour{};  // red, green, blue
 
   // Chosen anew at every launch tick.

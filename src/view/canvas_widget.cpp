@@ -9,8 +9,8 @@
 
 namespace view {
 
-CanvasWidget::CanvasWidget(QWidget* parent, int widthTwips, int heightTwips, int pixelsPerInch,
-                           double devicePixelRatio, const QColor& background)
+CanvasWidget::CanvasWidget(QWidget* parent, int widthTwips, int heightTwips, int pixelsPerInch, double devicePixelRatio,
+                           const QColor& background)
     : QWidget(parent), pixelsPerInch_(pixelsPerInch) {
   const auto covering = [pixelsPerInch](int twips) {
     return static_cast<int>(std::ceil(static_cast<double>(twips) * pixelsPerInch / 1440.0));
@@ -41,7 +41,8 @@ void CanvasWidget::Flush() {
   if (drawn_.isEmpty()) return;
   // Only the part drawn on is painted again: a rocket covers a small part of the canvas.
   const double ratio = image_.devicePixelRatio();
-  update(QRectF(drawn_.x() / ratio, drawn_.y() / ratio, drawn_.width() / ratio, drawn_.height() / ratio).toAlignedRect());
+  update(
+      QRectF(drawn_.x() / ratio, drawn_.y() / ratio, drawn_.width() / ratio, drawn_.height() / ratio).toAlignedRect());
   drawn_ = QRect();
 }
 
@@ -49,7 +50,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   const double ratio = image_.devicePixelRatio();
   QPainter painter(this);
-  painter.drawImage(area, image_, QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+  painter.drawImage(area, image_,
+                    QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 }  // namespace view

@@ -166,9 +166,9 @@ TEST(TitleIntro, ParticleRisesBurstsFadesAndGoesOut) {
   ASSERT_EQ(steps[2].size(), 2u);
   EXPECT_EQ(steps[2][1], Box(5000, kH - 39, full));
 
-  const int expectedRed[] = {182, 165, 148, 130, 112, 95, 78, 60, 42, 25, 8};     // 200 x (80 - s) / 80
-  const int expectedGreen[] = {137, 124, 111, 98, 84, 71, 58, 45, 32, 19, 6};     // 150 x (80 - s) / 80
-  const int expectedBlue[] = {36, 33, 30, 26, 22, 19, 16, 12, 8, 5, 2};           // 40 x (80 - s) / 80
+  const int expectedRed[] = {182, 165, 148, 130, 112, 95, 78, 60, 42, 25, 8};  // 200 x (80 - s) / 80
+  const int expectedGreen[] = {137, 124, 111, 98, 84, 71, 58, 45, 32, 19, 6};  // 150 x (80 - s) / 80
+  const int expectedBlue[] = {36, 33, 30, 26, 22, 19, 16, 12, 8, 5, 2};        // 40 x (80 - s) / 80
   for (int fall = 0; fall < 11; ++fall) {
     const auto& step = steps[3 + fall];
     ASSERT_EQ(step.size(), 2u) << "fall " << fall;
