@@ -47,5 +47,6 @@ int main(int argc, char* argv[]) {
   timers.SetTickHandler([&window](table::TimerId id) { window.Tick(id); });
   window.Sync();
   window.show();
+  form.StartTitleIntro();
   return app.exec();
 }

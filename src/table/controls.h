@@ -14,6 +14,10 @@ struct Colour {
 
   static constexpr Colour Bgr(std::uint32_t value) { return {value, -1}; }
   static constexpr Colour System(int index) { return {0, index}; }
+  static constexpr Colour Rgb(int red, int green, int blue) {
+    return Bgr(static_cast<std::uint32_t>(red) | static_cast<std::uint32_t>(green) << 8 |
+               static_cast<std::uint32_t>(blue) << 16);
+  }
   constexpr int Red() const { return static_cast<int>(bgr & 0xFF); }
   constexpr int Green() const { return static_cast<int>((bgr >> 8) & 0xFF); }
   constexpr int Blue() const { return static_cast<int>((bgr >> 16) & 0xFF); }

@@ -9,11 +9,13 @@
 #include "deck/card_catalogue.h"
 #include "platform/seams.h"
 #include "spreads/spread_catalogue.h"
+#include "table/canvas.h"
 #include "table/controls.h"
 #include "table/dragging.h"
 #include "table/input.h"
 #include "table/layout_modes.h"
 #include "table/timers.h"
+#include "table/title_intro.h"
 
 namespace table {
 
@@ -52,6 +54,10 @@ class frmReading {
 
   // The load steps, run before the window is first shown.
   void Load();
+  // The last step of program start, once the window is shown: the title intro begins.
+  void StartTitleIntro();
+  // Where the intro canvas's drawing goes; a form that nothing shows draws nowhere.
+  void SetCanvas(CanvasSurface* surface) { canvas_ = surface; }
 
   // --- the one way in: every event reaches the form through these ---
   // Routes the event to the control holding the mouse capture, else to the topmost control under
@@ -108,6 +114,7 @@ class frmReading {
   int DrawCandidate = 0;
   int DrawIndex = 0;
   DragState drag;
+  IntroState intro;
 
   // --- the layout mode and its offsets ---
   Layout LayoutMode = Layout::Standard;
@@ -158,6 +165,14 @@ class frmReading {
   // Help.
   void Command3_Click();
 
+  void Command2_Click();
+  void ShuffleTimer_Timer(TimerId id);
+  void StopShuffleTimers();
+  void ShowBack(int s);
+  void Timer31_Timer();
+  void Timer32_Timer();
+  void DrawParticle(int i, int halfSide, Colour colour);
+
   void RoutePointer(int control, const PointerEvent& event);
   void PressButton(int control, const PointerEvent& event);
   void BuildControls();
@@ -176,6 +191,7 @@ class frmReading {
   FormServices services_;
   int pixelsPerInch_ = 96;
   int captureHolder_ = kNoControl;
+  CanvasSurface* canvas_ = nullptr;
 };
 
 }  // namespace table

@@ -163,7 +163,6 @@ void frmReading::BuildHelpStrip() {
 
 void frmReading::BuildIntroCanvas() {
   Control canvas = Box("Picture2", ControlKind::Canvas, 0, 10575, 9375);
-  canvas.Visible = false;  // until the title intro plays on it
   Picture2 = controls.Add(canvas);
 
   struct Letter {

@@ -65,6 +65,7 @@ void frmReading::PressButton(int control, const PointerEvent& event) {
 
 void frmReading::OnClick(int control) {
   if (control == Command1) Command1_Click();
+  if (control == Command2) Command2_Click();
   if (control == Command3) Command3_Click();
   if (control == Command4) Command4_Click();
   if (control == Command5) Command5_Click();
@@ -80,6 +81,20 @@ void frmReading::OnTimer(TimerId id) {
     [&table]<size_t... p>(std::index_sequence<p...>) {
       ((table[kFirstRevealTimer + p] = [](frmReading& form) { form.RevealTimer_Timer(static_cast<int>(p)); }), ...);
     }(std::make_index_sequence<kPositions>{});
+    table[2] = [](frmReading& f) { f.ShuffleTimer_Timer(2); };
+    table[3] = [](frmReading& f) { f.ShuffleTimer_Timer(3); };
+    table[4] = [](frmReading& f) { f.ShuffleTimer_Timer(4); };
+    table[5] = [](frmReading& f) { f.ShuffleTimer_Timer(5); };
+    table[6] = [](frmReading& f) { f.ShuffleTimer_Timer(6); };
+    table[7] = [](frmReading& f) { f.ShuffleTimer_Timer(7); };
+    table[21] = [](frmReading& f) { f.ShuffleTimer_Timer(21); };
+    table[22] = [](frmReading& f) { f.ShuffleTimer_Timer(22); };
+    table[23] = [](frmReading& f) { f.ShuffleTimer_Timer(23); };
+    table[24] = [](frmReading& f) { f.ShuffleTimer_Timer(24); };
+    table[25] = [](frmReading& f) { f.ShuffleTimer_Timer(25); };
+    table[26] = [](frmReading& f) { f.ShuffleTimer_Timer(26); };
+    table[31] = [](frmReading& f) { f.Timer31_Timer(); };
+    table[32] = [](frmReading& f) { f.Timer32_Timer(); };
     return table;
   }();
   assert(id >= 0 && id < static_cast<int>(handlers.size()) && handlers[static_cast<size_t>(id)] != nullptr);

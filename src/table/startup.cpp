@@ -20,6 +20,13 @@ void frmReading::Load() {
   ApplyLayoutMode();
   deck::FillCatalogue(Cards);
   ResetTable();
+  // The title intro plays over the whole table until it slides away.
+  controls.BringToFront(Picture2);
+}
+
+void frmReading::StartTitleIntro() {
+  services_.timers.Start(kIntroStepTimer);
+  services_.timers.Start(kIntroLaunchTimer);
 }
 
 void frmReading::ChooseLayoutMode() { LayoutMode = table::ChooseLayoutMode(services_.display.ReadAppliedDpi()); }

@@ -47,13 +47,25 @@ FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), 
   for (int id = 0; id < form_.controls.size(); ++id) {
     const table::Control& control = form_.controls[id];
     QWidget* parentWidget = control.parent == table::Control::kWindow ? this : WidgetOf(control.parent);
-    QWidget* widget = CreateControlWidget(control, parentWidget);
+    QWidget* widget = nullptr;
+    if (control.kind == table::ControlKind::Canvas) {
+      canvas_ = new CanvasWidget(parentWidget, control.Width, control.Height, form_.PixelsPerInch(),
+                                 projection_.devicePixelRatio, ResolveColour(control.BackColor));
+      canvas_->setObjectName(QString::fromStdString(control.name));
+      canvas_->setAccessibleName(QString::fromStdString(control.name));
+      form_.SetCanvas(canvas_);
+      widget = canvas_;
+    } else {
+      widget = CreateControlWidget(control, parentWidget);
+    }
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
     widgets_[static_cast<size_t>(id)] = widget;
   }
   Sync();
 }
+
+FormView::~FormView() { form_.SetCanvas(nullptr); }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -152,6 +164,7 @@ void FormView::Sync() {
     applied = control;
   }
   if (appliedStacking_ != form_.controls.StackingVersion()) Restack();
+  if (canvas_) canvas_->Flush();
 }
 
 void FormView::showEvent(QShowEvent* event) {

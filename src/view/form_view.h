@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "table/form.h"
+#include "view/canvas_widget.h"
 #include "view/control_widgets.h"
 
 namespace view {
@@ -17,6 +18,7 @@ class FormView : public QWidget {
   Q_OBJECT
  public:
   explicit FormView(table::frmReading& form, QWidget* parent = nullptr);
+  ~FormView() override;
 
   void Sync();
   // A timer's tick, handed to the form; then the window shows its new state.
@@ -52,6 +54,7 @@ class FormView : public QWidget {
   QSize appliedFrame_{0, 0};
   std::uint64_t appliedStacking_ = ~0ull;
   QHash<QString, QPixmap> fileCache_;
+  CanvasWidget* canvas_ = nullptr;
 };
 
 }  // namespace view

@@ -56,6 +56,7 @@ TEST(Reveal, TimelineOfThreeCards) {
   r.f().window.Width = r.f().Constants().windowWidthExpanded;
   r.c(r.f().Frame1).Visible = true;
 
+  const long opened = r.clock.Now();
   r.Open();
   EXPECT_EQ(r.f().window.Width, 10305);
   EXPECT_FALSE(r.c(r.f().Frame1).Visible);
@@ -76,7 +77,7 @@ TEST(Reveal, TimelineOfThreeCards) {
       EXPECT_TRUE(r.running(p));
     }
   }
-  EXPECT_EQ(r.clock.Now(), 210);
+  EXPECT_EQ(r.clock.Now() - opened, 210);
   const table::Place corner{r.pile(0).Left, r.pile(0).Top};
   r.clock.Advance(70);  // 280 ms
   for (int p = 0; p < 3; ++p) {

@@ -8,6 +8,7 @@ shift 2 || shift $#
 source "$(dirname "$0")/session.sh"
 vv_start_display
 vv_start_program "$program" "$@"
+vv_wait_for_intro
 
 # Twips of the layout in use: the spread menu, the rows of backs and two positions.
 if [ "$vv_twips_per_pixel" = 15 ]; then

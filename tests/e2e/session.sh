@@ -56,6 +56,9 @@ vv_start_program() {
   case " $* " in *QT_SCALE_FACTOR=1.25*) vv_twips_per_pixel=12 ;; esac
 }
 
+# The title intro covers the table for its first 18 seconds and then hides.
+vv_wait_for_intro() { sleep 18.5; }
+
 vv_px_x() { echo $((X + $1 / vv_twips_per_pixel)); }
 vv_px_y() { echo $((Y + $1 / vv_twips_per_pixel)); }
 

@@ -40,13 +40,32 @@ struct SeededRandom : platform::RandomSource {
   double Uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
 };
 
-// A form wired to fakes, at 96 DPI unless told otherwise; call Load() to start it up.
+// Keeps every box the form fills on the intro canvas.
+struct RecordingCanvas : table::CanvasSurface {
+  struct Fill {
+    int left, top, right, bottom;
+    table::Colour colour;
+    bool operator==(const Fill&) const = default;
+  };
+  std::vector<Fill> fills;
+  void FillBox(int left, int top, int right, int bottom, table::Colour colour) override {
+    fills.push_back({left, top, right, bottom, colour});
+  }
+};
+
+// The title intro runs this long after the window is shown: 90 slides of the canvas, 200 ms apart.
+constexpr long kTitleIntroMs = 18000;
+
+// A form wired to fakes, at 96 DPI unless told otherwise. Load() starts the program as a person
+// sees it and waits out the title intro, leaving the table uncovered; LoadWithIntro() stops as the
+// intro begins.
 struct FormFixture {
   FakeDisplay display;
   FakeShortcut shortcut;
   FakePictures pictures;
   SeededRandom random;
   VirtualClock clock;
+  RecordingCanvas canvas;
   std::unique_ptr<table::frmReading> form;
 
   explicit FormFixture(platform::AppliedDpi applied = platform::AppliedDpi::Number(96), int ppi = 96) {
@@ -55,9 +74,20 @@ struct FormFixture {
   }
 
   table::frmReading& Load() {
+    LoadWithIntro();
+    clock.Advance(kTitleIntroMs);
+    canvas.fills.clear();
+    return *form;
+  }
+
+  // Loads the form, shows it and starts the title intro: the virtual clock's time 0 is the moment
+  // the window appears.
+  table::frmReading& LoadWithIntro() {
     form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random, clock, std::filesystem::path("/opt/vv")});
+    form->SetCanvas(&canvas);
     clock.SetTickHandler([this](table::TimerId id) { form->OnTimer(id); });
     form->Load();
+    form->StartTitleIntro();
     return *form;
   }
 

@@ -16,9 +16,9 @@
 
 #include "platform/system_random.h"
 #include "support/fake_platform.h"
+#include "view/canvas_widget.h"
 #include "view/form_view.h"
 #include "view/qt_platform.h"
-#include "view/qt_timer_driver.h"
 
 namespace {
 
@@ -30,18 +30,29 @@ struct Program {
   testing_support::FakeShortcut shortcut;
   view::QtPictureFiles pictures;
   platform::SystemRandom random;
-  view::QtTimerDriver timers;
+  testing_support::VirtualClock timers;
   std::unique_ptr<table::frmReading> form;
   std::unique_ptr<view::FormView> window;
 
   QString CardsFolder() const { return folder.filePath("cards"); }
 
+  // Starts the program as main() does and lets the title intro play out in virtual time, leaving the
+  // table uncovered.
   void Start() {
+    StartWithIntro();
+    timers.Advance(testing_support::kTitleIntroMs);
+    QApplication::processEvents();
+  }
+
+  // Stops as the window appears and the title intro begins; the virtual clock then drives it.
+  void StartWithIntro() {
     form = std::make_unique<table::frmReading>(
         table::FormServices{display, display, shortcut, pictures, random, timers, programFolder});
     form->Load();
     window = std::make_unique<view::FormView>(*form);
+    timers.SetTickHandler([this](table::TimerId id) { window->Tick(id); });
     window->show();
+    form->StartTitleIntro();
     QApplication::processEvents();
   }
 
@@ -191,6 +202,42 @@ TEST(FormView, BadBackPictureKeepsTheBuiltInBack) {
       EXPECT_TRUE(program.window->WidgetOf(id)->isVisible()) << c.what;
     }
   }
+}
+
+// The intro canvas keeps what the fireworks drew in a backing image, so a repaint (a grab paints the
+// widget afresh) still shows it; the title letters stay on top of the drawing, and a box smaller
+// than a pixel still covers one device pixel.
+TEST(FormView, IntroCanvasShowsTheFireworksBehindTheLetters) {
+  Program program;
+  program.StartWithIntro();
+  program.timers.Advance(300);  // one rocket, its particles all still rising
+  QApplication::processEvents();
+  const table::frmReading& form = *program.form;
+  auto* canvas = program.window->findChild<view::CanvasWidget*>("Picture2");
+  ASSERT_NE(canvas, nullptr);
+  const double devicePerTwip = form.PixelsPerInch() / 1440.0;
+  auto device = [&](int twips) { return static_cast<int>(std::floor(twips * devicePerTwip)); };
+
+  const QImage shot = canvas->grab().toImage();
+  const table::IntroState& intro = form.intro;
+  int rising = 0, seen = 0;
+  for (int i = 0; i < table::kParticles; ++i) {
+    if (!intro.ParticleActive[i] || intro.ParticleAngle[i] > 180) continue;
+    ++rising;
+    const QColor colour(intro.ParticleColour[0][i], intro.ParticleColour[1][i], intro.ParticleColour[2][i]);
+    seen += shot.pixelColor(device(intro.ParticleX[i]), device(intro.ParticleY[i])) == colour;
+  }
+  EXPECT_EQ(rising, table::kParticles);
+  EXPECT_GT(seen, rising / 4);  // particles of one rocket overlap and erase each other's dots
+
+  canvas->FillBox(0, 0, 10575, 9375, table::Colour::Rgb(255, 255, 255));
+  canvas->FillBox(20, 20, 25, 25, table::Colour::Rgb(255, 0, 0));
+  program.window->Sync();
+  const QImage painted = canvas->grab().toImage();
+  const table::Control& letter = form.controls[form.Text8[0]];
+  EXPECT_EQ(painted.pixelColor(device(letter.Left) + 1, device(letter.Top) + 1), QColor(128, 64, 0));
+  EXPECT_EQ(painted.pixelColor(device(letter.Left) - 2, device(letter.Top) + 1), QColor(255, 255, 255));
+  EXPECT_EQ(canvas->Image().pixelColor(device(20), device(20)), QColor(255, 0, 0));
 }
 
 }  // namespace
