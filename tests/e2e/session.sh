@@ -71,7 +71,7 @@ vv_click() { vv_move $(($1 - vv_twips_per_pixel)) "$2"; vv_move "$1" "$2"; vv_do
 
 # Presses at (x1, y1), moves in steps to (x2, y2) and releases there.
 vv_drag() {
-  local x1=$1 y1=$2 x2=$3 y2=$4 steps=8
+  local x1=$1 y1=$2 x2=$3 y2=$4 steps=8 i
   vv_move "$x1" "$y1"
   vv_down 1
   for i in $(seq 1 $steps); do
