@@ -1,4 +1,4 @@
-// The 67 position titles as Part 2.2 lists them, spread by spread.
+// The 67 position titles, spread by spread, written out independently of the program's own table.
 #include <gtest/gtest.h>
 
 #include <string>
