@@ -7,7 +7,7 @@ namespace table {
 struct DragState {
   bool active = false;
   int button = 0;
-  int pressX = 0, pressY = 0;    // the pointer at the press, client twips
+  int pressX = 0, pressY = 0;       // the pointer at the press, client twips
   int startLeft = 0, startTop = 0;  // the back's corner at the press
 };
 

@@ -94,12 +94,12 @@ class frmReading {
   int Shape1 = -1, Frame1 = -1, Text1 = -1, Text2 = -1, Label4 = -1, Label5 = -1;
   int Command1 = -1, Command2 = -1, Command3 = -1, Command4 = -1;
   int Command5 = -1, Command6 = -1, Command7 = -1;
-  std::array<int, kMenuItems> Picture1{};  // spread menu item boxes
-  std::array<int, kMenuItems> Label2{};    // spread names, inside their boxes
-  std::array<int, 4 * kMenuItems> Line1{};  // hover frames, four lines per item
+  std::array<int, kMenuItems> Picture1{};      // spread menu item boxes
+  std::array<int, kMenuItems> Label2{};        // spread names, inside their boxes
+  std::array<int, 4 * kMenuItems> Line1{};     // hover frames, four lines per item
   std::array<int, kStripPictures> Picture3{};  // the help strip's miniatures; element 7 does not exist
-  int Picture2 = -1;                         // the intro canvas
-  std::array<int, kTitleLetters> Text8{};    // the title letters on it
+  int Picture2 = -1;                           // the intro canvas
+  std::array<int, kTitleLetters> Text8{};      // the title letters on it
 
   // --- the card catalogue and the reading state ---
   deck::CardTable Cards;

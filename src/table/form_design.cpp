@@ -186,8 +186,8 @@ void frmReading::BuildIntroCanvas() {
   constexpr int kApostrophe = 6;
   for (int i = 0; i < kTitleLetters; ++i) {
     const Letter& letter = kLetters[static_cast<size_t>(i)];
-    Control box = ArrayBox("Text8", ControlArray::Text8, i, ControlKind::TextBox, letter.Top,
-                           i == kApostrophe ? 375 : 612, 492);
+    Control box =
+        ArrayBox("Text8", ControlArray::Text8, i, ControlKind::TextBox, letter.Top, i == kApostrophe ? 375 : 612, 492);
     box.parent = Picture2;
     box.Left = letter.Left;
     box.Caption = letter.text;

@@ -80,7 +80,8 @@ void frmReading::OnTimer(TimerId id) {
     // Timer8 + p reveals position p.
     [&table]<size_t... p>(std::index_sequence<p...>) {
       ((table[kFirstRevealTimer + p] = [](frmReading& form) { form.RevealTimer_Timer(static_cast<int>(p)); }), ...);
-    }(std::make_index_sequence<kPositions>{});
+    }
+    (std::make_index_sequence<kPositions>{});
     table[2] = [](frmReading& f) { f.ShuffleTimer_Timer(2); };
     table[3] = [](frmReading& f) { f.ShuffleTimer_Timer(3); };
     table[4] = [](frmReading& f) { f.ShuffleTimer_Timer(4); };

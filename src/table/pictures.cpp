@@ -19,9 +19,7 @@ std::optional<platform::PixelSize> BuiltInSize(const PictureRef& picture) {
 
 }  // namespace
 
-int frmReading::PixelsToTwips(int pixels) const {
-  return (pixels * 1440 + pixelsPerInch_ / 2) / pixelsPerInch_;
-}
+int frmReading::PixelsToTwips(int pixels) const { return (pixels * 1440 + pixelsPerInch_ / 2) / pixelsPerInch_; }
 
 bool frmReading::SetPicture(int id, const PictureRef& picture) {
   if (picture.source == PictureRef::Source::None) {

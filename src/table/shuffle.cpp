@@ -7,7 +7,6 @@
 namespace table {
 namespace {
 
-constexpr std::array<TimerId, 12> kShuffleTimers = {2, 3, 4, 5, 6, 7, 21, 22, 23, 24, 25, 26};
 constexpr int kNoWrap = -1;
 
 // One shuffle timer: each tick hides or shows the back of one counter's slot and steps the
@@ -96,7 +95,7 @@ void frmReading::Command2_Click() {
 }
 
 void frmReading::StopShuffleTimers() {
-  for (TimerId id : kShuffleTimers) services_.timers.Stop(id);
+  for (const ShuffleTimer& state : kShuffleStates) services_.timers.Stop(state.timer);
 }
 
 void frmReading::ShuffleTimer_Timer(TimerId id) {

@@ -1,17 +1,17 @@
 #include "view/control_widgets.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
-#include <QImage>
 #include <QPainter>
-#include <QtMath>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 

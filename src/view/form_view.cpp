@@ -81,13 +81,15 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   const table::PointerEvent pointer = PointerEventFor(*static_cast<QWidget*>(watched), mouse);
   // A drag whose release never arrived (the window system took the pointer elsewhere) ends where
   // the pointer is now, as if the button had been let go there.
-  if (form_.drag.active && pointer.kind == table::PointerEvent::Kind::Move && (pointer.button & form_.drag.button) == 0) {
+  if (form_.drag.active && pointer.kind == table::PointerEvent::Kind::Move &&
+      (pointer.button & form_.drag.button) == 0) {
     Forward({table::PointerEvent::Kind::Up, form_.drag.button, pointer.shift, pointer.x, pointer.y});
   }
   const int target = Forward(pointer);
   // Text boxes keep their own mouse handling (selecting, scrolling); the form has none for them.
-  const bool textBox = target != table::kNoControl && (form_.controls[target].kind == table::ControlKind::TextBox ||
-                                                       form_.controls[target].kind == table::ControlKind::MultiLineTextBox);
+  const bool textBox =
+      target != table::kNoControl && (form_.controls[target].kind == table::ControlKind::TextBox ||
+                                      form_.controls[target].kind == table::ControlKind::MultiLineTextBox);
   return !textBox;
 }
 
@@ -116,8 +118,10 @@ table::PointerEvent FormView::PointerEventFor(const QWidget& receiver, const QMo
   // Whole device pixels of the client area, in twips.
   const QPointF logical = &receiver == this ? mouse.position() : receiver.mapTo(this, mouse.position());
   const double twipsPerDevicePixel = 1440.0 / form_.PixelsPerInch();
-  pointer.x = static_cast<int>(std::lround(std::floor(logical.x() * projection_.devicePixelRatio) * twipsPerDevicePixel));
-  pointer.y = static_cast<int>(std::lround(std::floor(logical.y() * projection_.devicePixelRatio) * twipsPerDevicePixel));
+  pointer.x =
+      static_cast<int>(std::lround(std::floor(logical.x() * projection_.devicePixelRatio) * twipsPerDevicePixel));
+  pointer.y =
+      static_cast<int>(std::lround(std::floor(logical.y() * projection_.devicePixelRatio) * twipsPerDevicePixel));
   return pointer;
 }
 

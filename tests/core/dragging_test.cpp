@@ -37,13 +37,12 @@ TEST(Dragging, DropWindowOfEveryPositionInBothLayouts) {
           int x, y;
           bool lands;
         } corners[] = {
-            {left, top, true},           {left + 120, top, true},      {left, top + 220, true},
-            {left + 120, top + 220, true}, {left - 1, top, false},       {left + 121, top, false},
-            {left, top - 1, false},       {left + 120, top + 221, false},
+            {left, top, true},      {left + 120, top, true},  {left, top + 220, true}, {left + 120, top + 220, true},
+            {left - 1, top, false}, {left + 121, top, false}, {left, top - 1, false},  {left + 120, top + 221, false},
         };
         for (const auto& c : corners) {
-          SCOPED_TRACE(testing::Message() << "dpi " << dpi << " spread " << s << " position " << p << " at " << c.x
-                                          << "," << c.y);
+          SCOPED_TRACE(testing::Message()
+                       << "dpi " << dpi << " spread " << s << " position " << p << " at " << c.x << "," << c.y);
           fixture.DragBack(kSlot, c.x, c.y);
           for (int q = 0; q < 13; ++q) EXPECT_EQ(form.PlacedSlot[q], c.lands && q == p ? kSlot : -1) << q;
           EXPECT_EQ(form.controls[form.imgBack[kSlot]].Visible, !c.lands);
@@ -59,9 +58,9 @@ TEST(Dragging, LandingHidesTheBackAtItsPlacementPointAndShowsAFaceDownCard) {
   const struct {
     int dpi, spread, p, placedLeft, placedTop;
   } cases[] = {
-      {96, 0, 0, 1200, 1920},  {120, 0, 0, 1120, 1840}, {96, 2, 0, 240, 1920},   {96, 2, 6, 5760, 1920},
-      {96, 2, 11, 600, 720},   {120, 2, 1, 520, 3040},  {96, 2, 12, 2880, 2040}, {120, 3, 4, 1840, 400},
-      {96, 3, 5, 1320, 1920},  {120, 3, 5, 1240, 1840},
+      {96, 0, 0, 1200, 1920}, {120, 0, 0, 1120, 1840}, {96, 2, 0, 240, 1920},   {96, 2, 6, 5760, 1920},
+      {96, 2, 11, 600, 720},  {120, 2, 1, 520, 3040},  {96, 2, 12, 2880, 2040}, {120, 3, 4, 1840, 400},
+      {96, 3, 5, 1320, 1920}, {120, 3, 5, 1240, 1840},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "dpi " << c.dpi << " spread " << c.spread << " position " << c.p);
@@ -96,9 +95,7 @@ TEST(Dragging, BackFollowsThePointerInFrontOfEverythingAndComesBackToItsRow) {
     fixture.Pointer(Kind::Move, back.Left + 300, back.Top + 400, 0);
     fixture.Pointer(Kind::Down, back.Left + 300, back.Top + 400);
     EXPECT_EQ(form.controls.Stacking().back(), id);
-    const struct {
-      int x, y;
-    } path[] = {{3500, 7000}, {3200, 6100}, {11000, 200}, {-500, -500}};
+    const struct { int x, y; } path[] = {{3500, 7000}, {3200, 6100}, {11000, 200}, {-500, -500}};
     for (const auto& at : path) {
       fixture.Pointer(Kind::Move, at.x, at.y, table::kLeftButton);
       EXPECT_EQ(back.Left, 240 + 8 * 360 + at.x - (240 + 8 * 360 + 300));

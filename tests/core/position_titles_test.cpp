@@ -59,8 +59,8 @@ TEST(PositionTitles, EdgeCasesOfThePart) {
   EXPECT_EQ(*spreads::PositionTitle(4, 6), "Outside Influences");
   EXPECT_EQ(*spreads::PositionTitle(3, 1), "Present Situation");
   EXPECT_EQ(*spreads::PositionTitle(3, 2), "Present Situation");
-  const char* firsts[] = {"The Past",          "Present Position", "Personality",      "Present Situation",
-                          "Current Circumstances", "January",      "Present Position", "You"};
+  const char* firsts[] = {"The Past", "Present Position", "Personality", "Present Situation", "Current Circumstances",
+                          "January",  "Present Position", "You"};
   for (int s = 0; s < spreads::kSpreadCount; ++s) EXPECT_EQ(*spreads::PositionTitle(s, 1), firsts[s]);
   // Only one title ends with a full stop.
   int fullStops = 0;

@@ -53,8 +53,7 @@ TEST(Reveal, TimelineOfThreeCards) {
   r.AllFacesLoad();
   for (int p = 0; p < 3; ++p) r.PlaceCard(10 + p, p);
   for (int p = 0; p < 3; ++p) ASSERT_EQ(r.f().PlacedSlot[p], 10 + p);
-  r.f().window.Width = r.f().Constants().windowWidthExpanded;
-  r.c(r.f().Frame1).Visible = true;
+  r.Help();  // the panel open, with its strip
 
   const long opened = r.clock.Now();
   r.Open();
@@ -454,7 +453,8 @@ TEST(Help, TextIsItsTenPiecesJoined) {
   EXPECT_EQ(text.find("  "), std::string::npos);
   EXPECT_NE(text.find("in some decission making"), std::string::npos);
   EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; }));
-  EXPECT_EQ(pieces[8], "but might even help you in some decission making. I ask only that you indulge your curiosity and be ");
+  EXPECT_EQ(pieces[8],
+            "but might even help you in some decission making. I ask only that you indulge your curiosity and be ");
 }
 
 TEST(Help, OpensThePanelWithTitleStripAndText) {
@@ -526,7 +526,9 @@ TEST(Help, StripPicturesAreSizedToTheirPictureWithTheirBorder) {
     }
     // Fanned: each box covers the left edge of the one to its right.
     const auto& stacking = r.f().controls.Stacking();
-    auto depth = [&](int n) { return std::find(stacking.begin(), stacking.end(), r.f().Picture3[n]) - stacking.begin(); };
+    auto depth = [&](int n) {
+      return std::find(stacking.begin(), stacking.end(), r.f().Picture3[n]) - stacking.begin();
+    };
     for (int n : {0, 1, 2, 3, 4, 5}) EXPECT_GT(depth(n), depth(n + 1)) << n;
     EXPECT_GT(depth(6), depth(8));
   }

@@ -84,7 +84,7 @@ TEST(Shuffle, EachPressHidesRowByRowThenShowsInTheNextOrder) {
     table::frmReading& form = fixture.Load();
     for (int expectedStyle : {1, 2, 0, 1}) {
       SCOPED_TRACE(testing::Message() << "show order " << expectedStyle << " dpi " << dpi.value);
-      form.controls[form.Frame1].Visible = true;  // the help strip, shown by Help
+      fixture.Click(form.Command3);  // Help shows its strip
       fixture.Click(form.Command2);
       EXPECT_FALSE(form.controls[form.Frame1].Visible);
       EXPECT_EQ(form.ShuffleStyle, expectedStyle);
