@@ -26,7 +26,8 @@ for mode in standard large; do
       slot=$((p * 7 + 3))
       bx=$((240 + (slot % 26) * spacing)) by=${tops[$((slot / 26))]}
       read -r px py <<<"${piles[$p]}"
-      vv_drag $((bx + 100)) $((by + 100)) $((px - offset + 100)) $((py - offset + 100))
+      # 40 twips into the drop window, so that whole pixels cannot take the corner out of it.
+      vv_drag $((bx + 100)) $((by + 100)) $((px - offset + 140)) $((py - offset + 140))
     done
     shot() { eval "$(xdotool getwindowgeometry --shell "$vv_window")"; vv_shot "$1"; }
     vv_click ${open}; sleep 1; shot "$out/$mode-celtic-opened.png"
