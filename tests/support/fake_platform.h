@@ -66,6 +66,7 @@ struct FormFixture {
   SeededRandom random;
   VirtualClock clock;
   RecordingCanvas canvas;
+  platform::PictureFiles* pictureFiles = &pictures;  // another source of pictures may stand in
   std::unique_ptr<table::frmReading> form;
 
   explicit FormFixture(platform::AppliedDpi applied = platform::AppliedDpi::Number(96), int ppi = 96) {
@@ -84,7 +85,7 @@ struct FormFixture {
   // the window appears.
   table::frmReading& LoadWithIntro() {
     form = std::make_unique<table::frmReading>(
-        table::FormServices{display, display, shortcut, pictures, random, clock, std::filesystem::path("/opt/vv")});
+        table::FormServices{display, display, shortcut, *pictureFiles, random, clock, std::filesystem::path("/opt/vv")});
     form->SetCanvas(&canvas);
     clock.SetTickHandler([this](table::TimerId id) { form->OnTimer(id); });
     form->Load();
