@@ -266,6 +266,7 @@ TEST(RegistryHive, RefusesFaultyTextAsAWholeAndStaysAsItWas) {
       {"bad hex", head + "\"v\"=hex:01,g0\n", "hex digit"},
       {"three-digit byte", head + "\"v\"=hex:123\n", "','"},
       {"bad hex type", head + "\"v\"=hex(zz):00\n", "hex(type)"},
+      {"carriage return in a value name", head + "\"a\rb\"=dword:1\n", "value name"},
       {"long dword", head + "\"v\"=dword:000000001\n", "1 to 8"},
       {"bad dword", head + "\"v\"=dword:12x4\n", "hex digit"},
       {"unknown data", head + "\"v\"=qword:1\n", "unknown value data"},

@@ -510,6 +510,10 @@ class RegTextReader {
       body.remove_prefix(1);
     } else {
       change->valueName = ParseQuoted(&body, RegistryHive::kMaxValueNameLength, "value name");
+      // A name that could not be written back as a line of its own is refused on the way in.
+      if (change->valueName.find_first_of(std::string_view("\r\0", 2)) != std::string::npos) {
+        Fail("carriage return or NUL in a value name");
+      }
     }
     body = Trim(body);
     if (body.empty() || body.front() != '=') Fail("'=' expected after the value name");

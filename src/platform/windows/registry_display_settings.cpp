@@ -19,7 +19,7 @@ std::optional<double> LooseNumber(std::string text) {
   if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h' || text[1] == 'O' || text[1] == 'o')) {
     const int base = (text[1] == 'H' || text[1] == 'h') ? 16 : 8;
     if (text.size() > 2 + 16) return std::nullopt;
-    long long n = 0;
+    unsigned long long n = 0;  // sixteen hex digits at most: never beyond 64 bits
     for (std::size_t i = 2; i < text.size(); ++i) {
       const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
       const int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : 99;
@@ -61,8 +61,9 @@ std::optional<double> LooseNumber(std::string text) {
 // number on its side away from 96, which keeps the outcome of the comparison.
 AppliedDpi FromDouble(double value) {
   double whole = value == std::floor(value) ? value : (value > 96 ? std::ceil(value) : std::floor(value));
-  if (whole > static_cast<double>(LONG_MAX)) whole = static_cast<double>(LONG_MAX);
-  if (whole < static_cast<double>(LONG_MIN)) whole = static_cast<double>(LONG_MIN);
+  // LONG_MAX is not a double: its nearest double lies one past it, beyond what a long holds.
+  if (whole >= static_cast<double>(LONG_MAX)) return AppliedDpi::Number(LONG_MAX);
+  if (whole <= static_cast<double>(LONG_MIN)) return AppliedDpi::Number(LONG_MIN);
   return AppliedDpi::Number(static_cast<long>(whole));
 }
 
