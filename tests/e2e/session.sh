@@ -18,10 +18,14 @@ vv_fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display (and the window manager named by WINDOW_MANAGER, if any).
+# Starts Xvfb on a free display (and the window manager named by WINDOW_MANAGER, if any). With
+# VV_RUN_AS set (a command prefix such as setpriv ... that runs the program as another user), the
+# server lets that user in too.
 vv_start_display() {
   exec 3>"$vv_work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$vv_work/xvfb.log" 2>&1 &
+  local access=()
+  [ -n "${VV_RUN_AS:-}" ] && access=(-ac)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "${access[@]}" >"$vv_work/xvfb.log" 2>&1 &
   vv_xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$vv_work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$vv_work/display")"
@@ -38,9 +42,15 @@ vv_start_display() {
 vv_start_program() {
   local program=$1
   shift
-  mkdir -p "$vv_work/home/Desktop"
-  (cd / && exec env HOME="$vv_work/home" XDG_CONFIG_HOME="$vv_work/home/.config" XDG_RUNTIME_DIR="$vv_work" "$@" \
-    "$program" >"$vv_work/app.log" 2>&1) &
+  mkdir -p "$vv_work/home/Desktop" "$vv_work/home/runtime"
+  chmod 700 "$vv_work/home/runtime"
+  if [ -n "${VV_RUN_AS:-}" ]; then
+    chmod 755 "$vv_work"
+    chown -R nobody "$vv_work/home"
+  fi
+  # shellcheck disable=SC2086 # VV_RUN_AS is a command prefix of several words
+  (cd / && exec ${VV_RUN_AS:-} env HOME="$vv_work/home" XDG_CONFIG_HOME="$vv_work/home/.config" \
+    XDG_RUNTIME_DIR="$vv_work/home/runtime" "$@" "$program" >"$vv_work/app.log" 2>&1) &
   vv_app_pid=$!
   vv_window=''
   for _ in $(seq 200); do
