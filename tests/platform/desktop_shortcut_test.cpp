@@ -154,6 +154,46 @@ TEST(DesktopShortcut, LauncherNamesTheExecutableExactlyOrIsNotWritten) {
   EXPECT_EQ(platform::LauncherText("velora-vudove"), std::nullopt);  // would be looked up in $PATH
 }
 
+// The icon line: the theme's name only where the desktop would find the installed theme.
+TEST(DesktopShortcut, LauncherNamesTheInstalledIconOrTheFileBesideTheProgram) {
+  const struct {
+    const char* what;
+    const char* program;     // under the fake home
+    const char* themeShare;  // the share folder that holds the icon theme, if any
+    const char* dataDirs;    // $XDG_DATA_DIRS, under the fake home; nullptr leaves it unset
+    bool themeName;
+  } cases[] = {
+      {"run where it was built", "build/velora-vudove", nullptr, nullptr, false},
+      {"installed in the user's data folder", ".local/lib/velora-vudove/velora-vudove", ".local/share", nullptr, true},
+      {"installed in a system data folder", "usr/lib/velora-vudove/velora-vudove", "usr/share", "usr/share", true},
+      {"installed where no desktop looks", "opt/vv/lib/velora-vudove/velora-vudove", "opt/vv/share", "usr/share", false},
+      {"installed without its icon theme", "usr/lib/velora-vudove/velora-vudove", nullptr, "usr/share", false},
+      {"another program's folder", "usr/lib/other/velora-vudove", "usr/share", "usr/share", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeHome home;
+    const fs::path executable = home.root / c.program;
+    fs::create_directories(executable.parent_path());
+    std::ofstream(executable) << "#!/bin/sh\n";
+    if (c.themeShare != nullptr) {
+      const fs::path apps = home.root / c.themeShare / "icons/hicolor/scalable/apps";
+      fs::create_directories(apps);
+      std::ofstream(apps / "velora-vudove.svg") << "<svg/>";
+    }
+    if (c.dataDirs != nullptr) home.variables["XDG_DATA_DIRS"] = (home.root / c.dataDirs).string();
+
+    const std::string expected =
+        c.themeName ? "velora-vudove" : (executable.parent_path() / "velora-vudove.png").string();
+    EXPECT_EQ(platform::LauncherIcon(executable, home.Environment()), expected);
+    fs::create_directories(home.root / "Desktop");
+    platform::LinuxDesktopShortcut(executable, home.Environment()).Write();
+    const fs::path launcher = home.root / "Desktop" / "Velora's Vudove.desktop";
+    EXPECT_NE(ReadFile(launcher).find("\nIcon=" + expected + "\n"), std::string::npos) << ReadFile(launcher);
+    EXPECT_EQ(Validate(launcher), "exit 0\n");
+  }
+}
+
 TEST(DesktopShortcut, WritesTheLauncherIntoAnExistingDesktopAndReplacesIt) {
   FakeHome home;
   fs::create_directories(home.root / "Desktop");

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app_icon.h"
 #include "card_back.h"
 #include "card_faces.h"
 #include "card_stock.h"
@@ -15,7 +16,7 @@ namespace card_art {
 namespace {
 
 const QSize kStripSize{26, 34};
-const QSize kIconSize{64, 64};
+constexpr int kWindowIconSize = 64;
 
 // The one card of the row that is not a face: a harlequin of the program's
 // colours around a star, kept to a 256-colour palette.
@@ -54,46 +55,6 @@ QImage HarlequinCard() {
   return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-// Two cards fanned out, drawn as vectors at the icon's own size: a back
-// behind and THE STAR in front.
-QImage Icon() {
-  QImage icon(kIconSize, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  QPainter p(&icon);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  const QPen edge(palette::kInk, 1.2);
-
-  p.save();
-  p.translate(25, 33);
-  p.rotate(-18);
-  const QRectF back(-18, -25, 36, 50);
-  p.setPen(edge);
-  p.setBrush(palette::kGold);
-  p.drawRoundedRect(back, 3, 3);
-  p.setPen(QPen(palette::kDeepGold, 1.0));
-  p.setBrush(palette::kBackViolet);
-  p.drawRoundedRect(back.adjusted(3, 3, -3, -3), 1.5, 1.5);
-  p.setPen(QPen(palette::kInk, 0.6));
-  p.setBrush(palette::kGold);
-  p.drawPath(StarPath({-3, 0}, 9, 3.6, 8));
-  p.restore();
-
-  p.save();
-  p.translate(40, 31);
-  p.rotate(10);
-  const QRectF front(-19, -26, 38, 52);
-  p.setPen(edge);
-  p.setBrush(palette::kCream);
-  p.drawRoundedRect(front, 3, 3);
-  const QRectF field = front.adjusted(3, 3, -3, -3);
-  DrawField(p, field, palette::MajorField(17), 1.5);
-  p.setClipRect(field.adjusted(0.5, 0.5, -0.5, -0.5));
-  DrawMajorEmblem(p, 17, field);
-  p.restore();
-  p.end();
-  return icon;
-}
-
 }  // namespace
 
 QImage NarrowedCard(const QImage& card, int width) {
@@ -124,7 +85,7 @@ std::vector<NamedPicture> BuiltinPictures() {
   for (int i = 0; i < 7; ++i)
     out.push_back({QString("strip%1.png").arg(i), DrawMajorMiniature(kStripMajors[i], kStripSize, palette::kPanelYellow)});
   out.push_back({"strip8.png", HarlequinCard()});
-  out.push_back({"icon.png", Icon()});
+  out.push_back({"icon.png", AppIcon(kWindowIconSize)});
   return out;
 }
 

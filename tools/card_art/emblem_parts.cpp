@@ -75,9 +75,11 @@ void Figure(QPainter& p, const Ink& ink, QPointF head, double height, const QCol
 void Waves(QPainter& p, const Ink& ink, double top, const QColor& colour) {
   QPainterPath water;
   water.moveTo(-5, top);
-  for (double x = -5; x < 105; x += 20) {
-    water.quadTo(x + 5, top - 4, x + 10, top);
-    water.quadTo(x + 15, top + 4, x + 20, top);
+  // Half waves up to x = 105, where the water's side comes down: the water spills past the
+  // emblem's 100 units by the same 5 on either side.
+  for (double x = -5; x < 105; x += 10) {
+    const double crest = int(x + 5) % 20 == 0 ? -4 : 4;
+    water.quadTo(x + 5, top + crest, x + 10, top);
   }
   water.lineTo(105, 115);
   water.lineTo(-5, 115);

@@ -4,12 +4,15 @@
 //
 //   card_art cards <folder>     Bck.bmp and the 78 faces, <stem>.bmp
 //   card_art builtin <folder>   back, frame1..4, strip0..6, strip8 and icon, as PNG
+//   card_art icons <folder>     the program's icon as a hicolor theme: hicolor/<n>x<n>/apps/
+//                               velora-vudove.png at each size and hicolor/scalable/apps/velora-vudove.svg
 //   card_art sheet <file.png>   the contact sheet
 
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "app_icon.h"
 #include "builtin_set.h"
 #include "card_back.h"
 #include "card_faces.h"
@@ -44,8 +47,23 @@ bool WriteBuiltins(const QDir& folder) {
   return true;
 }
 
+// The sizes desktops look for in the hicolor theme; larger screens scale the SVG.
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr const char* kIconName = "velora-vudove";
+
+bool WriteIconTheme(const QDir& folder) {
+  for (int size : kIconSizes) {
+    const QString apps = QString("hicolor/%1x%1/apps").arg(size);
+    const QString path = folder.filePath(apps + "/" + kIconName + ".png");
+    if (!folder.mkpath(apps) || !WritePng(AppIcon(size), path)) return Fail(path);
+  }
+  const QString path = folder.filePath(QString("hicolor/scalable/apps/") + kIconName + ".svg");
+  if (!folder.mkpath("hicolor/scalable/apps") || !WriteAppIconSvg(path)) return Fail(path);
+  return true;
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: card_art cards|builtin <folder> | sheet <file.png>\n");
+  std::fprintf(stderr, "usage: card_art cards|builtin|icons <folder> | sheet <file.png>\n");
   return 2;
 }
 
@@ -58,9 +76,10 @@ int main(int argc, char** argv) {
   const QString& mode = args[1];
   const QString& target = args[2];
   if (mode == "sheet") return WritePng(ContactSheet(), target) ? 0 : (Fail(target), 1);
-  if (mode != "cards" && mode != "builtin") return Usage();
+  if (mode != "cards" && mode != "builtin" && mode != "icons") return Usage();
   QDir folder(target);
   if (!folder.mkpath(".")) return Fail(target), 1;
+  if (mode == "icons") return WriteIconTheme(folder) ? 0 : 1;
   const bool ok = mode == "cards" ? WriteCards(folder) : WriteBuiltins(folder);
   return ok ? 0 : 1;
 }

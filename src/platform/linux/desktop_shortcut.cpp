@@ -6,11 +6,14 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
 
 constexpr const char* kLauncherName = "Velora's Vudove.desktop";
+// The program's name: its executable, the folder it is installed in and its icon.
+constexpr const char* kProgramName = "velora-vudove";
 
 // Reads XDG_DESKTOP_DIR="..." from a user-dirs.dirs file; only "$HOME/..." or absolute paths count.
 std::optional<std::filesystem::path> DesktopFromUserDirs(const std::filesystem::path& file,
@@ -110,6 +113,23 @@ std::string QuoteExecArgument(const std::string& argument) {
   return quoted + "\"";
 }
 
+// The folders the desktop searches for icon themes, by the XDG base directory rules.
+std::vector<std::filesystem::path> DataFolders(const EnvironmentLookup& environment) {
+  std::vector<std::filesystem::path> folders;
+  if (auto dataHome = environment("XDG_DATA_HOME"); dataHome && !dataHome->empty()) {
+    folders.emplace_back(*dataHome);
+  } else if (auto home = environment("HOME"); home && !home->empty()) {
+    folders.push_back(std::filesystem::path(*home) / ".local/share");
+  }
+  auto dataDirs = environment("XDG_DATA_DIRS");
+  if (!dataDirs || dataDirs->empty()) dataDirs = "/usr/local/share:/usr/share";
+  std::istringstream list(*dataDirs);
+  for (std::string folder; std::getline(list, folder, ':');) {
+    if (!folder.empty()) folders.emplace_back(folder);
+  }
+  return folders;
+}
+
 }  // namespace
 
 std::optional<std::string> ProcessEnvironment(const std::string& name) {
@@ -129,7 +149,22 @@ std::optional<std::filesystem::path> DesktopFolder(const EnvironmentLookup& envi
   return std::filesystem::path(*home) / "Desktop";
 }
 
-std::optional<std::string> LauncherText(const std::filesystem::path& executable) {
+std::string LauncherIcon(const std::filesystem::path& executable, const EnvironmentLookup& environment) {
+  const std::filesystem::path programFolder = executable.parent_path();
+  const std::filesystem::path beside = programFolder / (std::string(kProgramName) + ".png");
+  if (programFolder.filename() != kProgramName || programFolder.parent_path().filename() != "lib") return beside.native();
+  const std::filesystem::path share = programFolder.parent_path().parent_path() / "share";
+  std::error_code error;
+  if (!std::filesystem::exists(share / "icons/hicolor/scalable/apps" / (std::string(kProgramName) + ".svg"), error)) {
+    return beside.native();
+  }
+  for (const auto& folder : DataFolders(environment)) {
+    if (std::filesystem::equivalent(folder, share, error)) return kProgramName;
+  }
+  return beside.native();
+}
+
+std::optional<std::string> LauncherText(const std::filesystem::path& executable, const EnvironmentLookup& environment) {
   if (!CanBeNamedInExec(executable.native())) return std::nullopt;
   std::ostringstream text;
   text << "[Desktop Entry]\n"
@@ -138,6 +173,7 @@ std::optional<std::string> LauncherText(const std::filesystem::path& executable)
        << "Name=Velora's Vudove\n"
        << "Comment=Tarot readings\n"
        << "Exec=" << EscapeStringValue(QuoteExecArgument(executable.native())) << "\n"
+       << "Icon=" << EscapeStringValue(LauncherIcon(executable, environment)) << "\n"
        << "Terminal=false\n"
        << "Categories=Game;\n";
   return text.str();
@@ -147,7 +183,7 @@ LinuxDesktopShortcut::LinuxDesktopShortcut(std::filesystem::path executable, Env
     : executable_(std::move(executable)), environment_(std::move(environment)) {}
 
 void LinuxDesktopShortcut::Write() {
-  const auto text = LauncherText(executable_);
+  const auto text = LauncherText(executable_, environment_);
   if (!text) return;  // an existing launcher stays as it is
   std::error_code error;
   const auto folder = DesktopFolder(environment_);
