@@ -125,12 +125,13 @@ QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
       edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      // Tab goes on to the next control, never into the text.
+      edit->setTabChangesFocus(true);
       widget = edit;
       break;
     }
     case Kind::Button:
       widget = new ColouredButton(parent);
-      widget->setFocusPolicy(Qt::NoFocus);
       break;
     case Kind::Line:
     case Kind::Shape:
@@ -140,7 +141,6 @@ QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
       break;
   }
   widget->setObjectName(QString::fromStdString(control.name));
-  widget->setAccessibleName(QString::fromStdString(control.name));
   return widget;
 }
 
@@ -188,7 +188,6 @@ void ApplyControl(QWidget& widget, const table::Control& c, const Projection& p)
   ApplyColours(widget, c);
   widget.setFont(MapFont(c.Font));
   const QString text = QString::fromStdString(c.Caption);
-  widget.setAccessibleDescription(text);
 
   if (auto* label = qobject_cast<QLabel*>(&widget)) {
     if (auto* box = dynamic_cast<PictureBoxWidget*>(label)) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "table/form.h"
+
+namespace view {
+
+// Draws where the keyboard focus is: a white and black ring around the focused control, over
+// everything else, so that it shows on the brown table and the yellow panel alike.
+class FocusRing : public QWidget {
+ public:
+  explicit FocusRing(QWidget* window);
+  void Follow(const QWidget* target);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Tells assistive technology what the form says of each control (names, descriptions, and the
+// events a change of them sends), keeps controls out of sight away from it and the keyboard, and
+// sets the order in which Tab visits the controls.
+class AccessibleTable {
+ public:
+  AccessibleTable(const table::frmReading& form, QWidget& window, const std::vector<QWidget*>& widgets);
+  // Brings every widget in line with the form; after every change of the form's records.
+  void Apply();
+  // The control a widget shows, or kNoControl.
+  int ControlOf(const QObject* widget) const;
+
+ private:
+  struct Told {
+    QString name, description;
+    bool shown = false;
+    bool focusable = false;
+  };
+
+  const table::frmReading& form_;
+  QWidget& window_;
+  const std::vector<QWidget*>& widgets_;
+  std::vector<std::optional<Told>> told_;
+  FocusRing* ring_;
+};
+
+}  // namespace view
