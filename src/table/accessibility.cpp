@@ -1,6 +1,4 @@
 // What a person who cannot see the table hears of it, and which controls the keyboard reaches.
-#include <algorithm>
-
 #include "spreads/position_titles.h"
 #include "table/form.h"
 
@@ -32,23 +30,10 @@ bool frmReading::InSight(int control) const {
   return x >= 0 && x < window.Width && y >= 0 && y < window.Height;
 }
 
-// The keyboard goes nowhere the intro canvas covers, as the mouse cannot; the canvas hides what
-// lies under it until it has slid past or something is put over it.
-bool frmReading::UnderIntroCanvas(int control) const {
-  const Control& canvas = controls[Picture2];
-  if (!canvas.Visible) return false;
-  int top = control;
-  while (controls[top].parent != Control::kWindow) top = controls[top].parent;
-  if (top == Picture2) return false;
-  const Place corner = ClientPlace(control);
-  const int x = corner.Left + controls[control].Width / 2, y = corner.Top + controls[control].Height / 2;
-  if (x < canvas.Left || x >= canvas.Left + canvas.Width || y < canvas.Top || y >= canvas.Top + canvas.Height)
-    return false;
-  const auto& stacking = controls.Stacking();
-  return std::find(stacking.begin(), stacking.end(), Picture2) > std::find(stacking.begin(), stacking.end(), top);
-}
-
-bool frmReading::Reachable(int control) const { return InSight(control) && !UnderIntroCanvas(control); }
+// The keyboard waits for the title intro to end, rather than reach controls that the canvas covers
+// or is sliding off: nobody would see the focus there. As the intro ends the focus comes to the
+// selected spread, which is the first thing a screen reader then says.
+bool frmReading::Reachable(int control) const { return !controls[Picture2].Visible && InSight(control); }
 
 bool frmReading::Focusable(int control) const {
   if (!Reachable(control)) return false;

@@ -69,15 +69,15 @@ class frmReading {
   void OnClick(int control);
   void OnTimer(TimerId id);
   // A key pressed on the control that has the keyboard focus: Space or Enter does what a click
-  // does, the arrow keys move among the backs and the spread names. Gives the control that has
-  // the focus afterwards.
+  // does, the arrow keys move among the backs and the spread names, Tab and BackTab go through
+  // the focus order. Gives the control that has the focus afterwards.
   int OnKey(int control, Key key);
 
   // --- what assistive technology is told, and where the keyboard goes ---
   // A control is in sight when it and its containers are visible and its middle lies inside the
   // window: the side panel beyond the collapsed width is not.
   bool InSight(int control) const;
-  // In sight and not under the intro canvas: what the keyboard can reach.
+  // In sight once the title intro is over: what the keyboard can reach.
   bool Reachable(int control) const;
   bool Focusable(int control) const;
   // Every control that can take the focus, in the order Tab visits them.
@@ -174,9 +174,9 @@ class frmReading {
   void DropDraggedBack();
   void LandOnPosition(int p);
   int FirstEmptyPosition() const;
-  bool UnderIntroCanvas(int control) const;
   void PlaceBack(int slot);
   int BackTowards(int slot, Key key) const;
+  int NextInFocusOrder(int control, int step) const;
   int FocusAfterClick(int button) const;
   std::string PositionName(int p) const;
   void ReturnToRow(int slot);

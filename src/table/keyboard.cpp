@@ -1,5 +1,6 @@
 // The keyboard: Space and Enter do what a click does, the arrow keys move among the backs and the
 // spread names, and Enter on a back places it as a drop on the first empty position would.
+#include <algorithm>
 #include <cstdlib>
 
 #include "table/form.h"
@@ -12,6 +13,7 @@ constexpr int kBacksPerRow = 26;
 }  // namespace
 
 int frmReading::OnKey(int control, Key key) {
+  if (key == Key::Tab || key == Key::BackTab) return NextInFocusOrder(control, key == Key::Tab ? 1 : -1);
   const Control& c = controls[control];
   const bool activate = key == Key::Space || key == Key::Enter;
   switch (c.array) {
@@ -65,6 +67,19 @@ int frmReading::BackTowards(int slot, Key key) const {
     if (nearest >= 0) return nearest;
   }
   return slot;
+}
+
+// The next control that can take the focus, going round; the control itself when it is the only one.
+int frmReading::NextInFocusOrder(int control, int step) const {
+  const std::vector<int> order = FocusOrder();
+  const int count = static_cast<int>(order.size());
+  const auto at = std::find(order.begin(), order.end(), control);
+  const int from = at == order.end() ? (step > 0 ? -1 : count) : static_cast<int>(at - order.begin());
+  for (int n = 1; n <= count; ++n) {
+    const int id = order[static_cast<size_t>(((from + step * n) % count + count) % count)];
+    if (Focusable(id)) return id;
+  }
+  return control;
 }
 
 int frmReading::CurrentBack() const {

@@ -47,11 +47,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
 
 AccessibleTable::AccessibleTable(const table::frmReading& form, QWidget& window, const std::vector<QWidget*>& widgets)
     : form_(form), window_(window), widgets_(widgets), told_(widgets.size()), ring_(new FocusRing(&window)) {
-  const std::vector<int> order = form_.FocusOrder();
-  for (size_t n = 1; n < order.size(); ++n) {
-    QWidget::setTabOrder(widgets_[static_cast<size_t>(order[n - 1])], widgets_[static_cast<size_t>(order[n])]);
-  }
-  QObject::connect(qApp, &QApplication::focusChanged, ring_, [this](QWidget*, QWidget* now) {
+  followFocus_ = QObject::connect(qApp, &QApplication::focusChanged, ring_, [this](QWidget*, QWidget* now) {
     ring_->Follow(ControlOf(now) != table::kNoControl ? now : nullptr);
   });
 }

@@ -21,11 +21,14 @@ class FocusRing : public QWidget {
 };
 
 // Tells assistive technology what the form says of each control (names, descriptions, and the
-// events a change of them sends), keeps controls out of sight away from it and the keyboard, and
-// sets the order in which Tab visits the controls.
+// events a change of them sends) and keeps controls out of sight away from it and the keyboard.
 class AccessibleTable {
  public:
   AccessibleTable(const table::frmReading& form, QWidget& window, const std::vector<QWidget*>& widgets);
+  // The window outlives this while it closes, and its focus still moves then.
+  ~AccessibleTable() { QObject::disconnect(followFocus_); }
+  AccessibleTable(const AccessibleTable&) = delete;
+  AccessibleTable& operator=(const AccessibleTable&) = delete;
   // Brings every widget in line with the form; after every change of the form's records.
   void Apply();
   // The control a widget shows, or kNoControl.
@@ -43,6 +46,7 @@ class AccessibleTable {
   const std::vector<QWidget*>& widgets_;
   std::vector<std::optional<Told>> told_;
   FocusRing* ring_;
+  QMetaObject::Connection followFocus_;
 };
 
 }  // namespace view

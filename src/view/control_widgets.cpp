@@ -125,8 +125,6 @@ QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
       edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      // Tab goes on to the next control, never into the text.
-      edit->setTabChangesFocus(true);
       widget = edit;
       break;
     }

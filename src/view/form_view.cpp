@@ -137,11 +137,17 @@ int FormView::Forward(const table::PointerEvent& event) {
 bool FormView::ForwardKey(QObject* watched, const QKeyEvent& key) {
   const int control = accessible_->ControlOf(watched);
   if (control == table::kNoControl || watched != QApplication::focusWidget()) return false;
-  // Text boxes keep their own keys, for reading and selecting.
+  // Text boxes keep their own keys, for reading and selecting, all but Tab.
   const table::ControlKind kind = form_.controls[control].kind;
-  if (kind == table::ControlKind::TextBox || kind == table::ControlKind::MultiLineTextBox) return false;
+  const bool textBox = kind == table::ControlKind::TextBox || kind == table::ControlKind::MultiLineTextBox;
   std::optional<table::Key> formKey;
   switch (key.key()) {
+    case Qt::Key_Tab:
+      formKey = key.modifiers() & Qt::ShiftModifier ? table::Key::BackTab : table::Key::Tab;
+      break;
+    case Qt::Key_Backtab:
+      formKey = table::Key::BackTab;
+      break;
     case Qt::Key_Space:
       formKey = table::Key::Space;
       break;
@@ -164,6 +170,8 @@ bool FormView::ForwardKey(QObject* watched, const QKeyEvent& key) {
     default:
       return false;
   }
+  const bool moves = *formKey == table::Key::Tab || *formKey == table::Key::BackTab;
+  if (textBox && !moves) return false;
   // A held key clicks once, as a held mouse button does.
   const bool activates = *formKey == table::Key::Space || *formKey == table::Key::Enter;
   if (activates && key.isAutoRepeat()) return true;

@@ -133,9 +133,9 @@ TEST(Keyboard, ButtonsClickAndTheFocusFollowsThePanel) {
   EXPECT_EQ(form.controls[form.Label5].Caption, "1");
 }
 
-// Tab reaches nothing the intro canvas covers; as it slides off, what it uncovers is reachable,
-// and once it is gone the focus starts on the selected spread. The side panel counts only while
-// the window is wide enough to show it.
+// Tab reaches nothing while the intro plays, even what the sliding canvas has uncovered; once it is
+// gone the focus starts on the selected spread. The side panel counts only while the window is
+// wide enough to show it.
 TEST(Keyboard, WhatTheKeyboardReachesDuringAndAfterTheIntro) {
   FormFixture fixture;
   table::frmReading& form = fixture.LoadWithIntro();
@@ -150,11 +150,11 @@ TEST(Keyboard, WhatTheKeyboardReachesDuringAndAfterTheIntro) {
   EXPECT_EQ(form.InitialFocus(), table::kNoControl);
   EXPECT_TRUE(form.InSight(form.Command1));  // in the tree all along, under the fireworks
 
-  fixture.clock.Advance(4000);  // the canvas has slid 3000 twips: the first backs are uncovered
-  EXPECT_TRUE(form.Focusable(form.imgBack[0]));
-  EXPECT_FALSE(form.Focusable(form.Picture1[0]));
+  fixture.clock.Advance(testing_support::kTitleIntroMs - 200);  // the last slide still to come
+  EXPECT_TRUE(reachable().empty());
+  EXPECT_EQ(form.InitialFocus(), table::kNoControl);
 
-  fixture.clock.Advance(testing_support::kTitleIntroMs - 4000);
+  fixture.clock.Advance(200);
   EXPECT_EQ(form.InitialFocus(), form.Picture1[0]);
   std::vector<int> expected(form.Picture1.begin(), form.Picture1.end());
   expected.insert(expected.end(), {form.Command2, form.Command3, form.Command1, form.Command4, form.imgBack[0]});

@@ -51,10 +51,11 @@ for p in 0 1 2; do
   names+=("$name")
 done
 
-# The names under the piles, as AT-SPI reads them, and their yellow letters on the screen.
-"$here/atspi_read.py" 'Label1(0)' 'Label1(1)' 'Label1(2)' >"$vv_work/names.txt" || vv_fail "AT-SPI gave no card names"
+# The names under the piles, as AT-SPI reads them (a label is named by its text), and their yellow
+# letters on the screen.
+"$here/atspi_read.py" "${names[@]}" >"$vv_work/names.txt" || vv_fail "AT-SPI gave no card names"
 for p in 0 1 2; do
-  IFS=$'\t' read -r _ extents text < <(sed -n "$((p + 1))p" "$vv_work/names.txt")
+  IFS=$'\t' read -r _ extents text _ < <(sed -n "$((p + 1))p" "$vv_work/names.txt")
   read -r lx ly lw lh <<<"$extents"
   echo "Label1($p) at $extents reads \"$text\""
   if [ "$text" != "${names[$p]}" ]; then
@@ -74,7 +75,7 @@ done
 vv_click 9307 5047 # Outcome
 sleep 1
 vv_shot "$vv_work/reader.png"
-"$here/atspi_read.py" Label5 Text2 Text1 >"$vv_work/reader.txt" || vv_fail "AT-SPI could not read the side panel"
+"$here/atspi_read.py" 'Position 1' 'Position title' Interpretation >"$vv_work/reader.txt" || vv_fail "AT-SPI could not read the side panel"
 number=$(sed -n 1p "$vv_work/reader.txt" | cut -f3)
 title=$(sed -n 2p "$vv_work/reader.txt" | cut -f3)
 text=$(sed -n 3p "$vv_work/reader.txt" | cut -f3)
