@@ -4,8 +4,10 @@
 Usage: atspi_read.py NAME...   For each accessible whose name is NAME (or starts with NAME less a
 final '*'), prints one line: its name<TAB>x y width height (screen pixels)<TAB>its text<TAB>
 "showing" or "hidden", with tabs and newlines escaped. The text is what the Text interface gives,
-else the description. Exits 1 when a name is not found within a few seconds.
+else the name (a label is named by its text). Exits 1 when a name is not found within a few seconds.
        atspi_read.py --focused   prints the focused accessible's name<TAB>description.
+       atspi_read.py --state NAME   prints "showing", "hidden", or "absent" when the tree holds no
+                                    accessible of that name (hidden controls are left out of it).
 """
 import sys
 import time
@@ -38,7 +40,7 @@ def text_of(node):
         text = node.queryText()
         return text.getText(0, text.characterCount)
     except NotImplementedError:
-        return node.description or ""
+        return node.name or ""
 
 
 def escaped(text):
@@ -63,9 +65,28 @@ def focused():
     return 1
 
 
+def state(wanted):
+    deadline = time.time() + 10
+    app = find_app()
+    while app is None and time.time() < deadline:
+        time.sleep(0.3)
+        app = find_app()
+    found = []
+    walk(app, lambda n: found.append(n) if matches(n.name or "", wanted) else None)
+    if not found:
+        print("absent")
+    elif any(n.getState().contains(pyatspi.STATE_SHOWING) for n in found):
+        print("showing")
+    else:
+        print("hidden")
+    return 0
+
+
 def main():
     if sys.argv[1:] == ["--focused"]:
         return focused()
+    if len(sys.argv) == 3 and sys.argv[1] == "--state":
+        return state(sys.argv[2])
     wanted = sys.argv[1:]
     found = {}
     deadline = time.time() + 20

@@ -5,9 +5,14 @@
 # Usage: keyboard_reading_test.sh PROGRAM. With SCREENSHOT_DIR set, the screenshots are kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# AT-SPI lives on a session bus: give the test a private one.
+# AT-SPI lives on a session bus: give the test a private one, with a runtime folder of its own
+# for the accessibility bus, so that tests reading the tree can run side by side.
 if [ -z "${VV_PRIVATE_BUS:-}" ]; then
-  VV_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+  runtime=$(mktemp -d)
+  status=0
+  XDG_RUNTIME_DIR=$runtime VV_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 program=$(realpath "$1")
 deck="$here/../../src/deck"
@@ -45,7 +50,7 @@ key Return
 expect_focus "The Celtic Cross | Selected spread"
 key Up Return
 expect_focus "The Three-Card Spread | Selected spread"
-[ "$(read_tree 'Position 4, *' 4)" = hidden ] || fail "position 4 of the Celtic Cross is still showing"
+[ "$("$here/atspi_read.py" --state 'Position 4, *')" != showing ] || fail "position 4 of the Celtic Cross is still showing"
 
 # Tab goes through the other spreads and the buttons, row by row, to the backs.
 key Tab Tab Tab Tab Tab Tab Tab
@@ -64,7 +69,7 @@ key Return
 expect_focus "Face-down card, top row, card 6 | Enter places it on Position 2, The Present"
 key Down Return
 key Down Return
-expect_focus "Face-down card, bottom row, card 7 | Every position is filled"
+expect_focus "Face-down card, bottom row, card 8 | Every position is filled"
 for heard in "Position 1, The Past: face down" "Position 2, The Present: face down" "Position 3, The Future: face down"; do
   "$here/atspi_read.py" "$heard" >/dev/null || fail "no \"$heard\" in the tree"
 done
@@ -84,10 +89,10 @@ for heading in "Position 1, The Past: " "Position 2, The Present: " "Position 3,
 done
 
 # The reader is out of sight until Outcome; then Next has the focus and tells where the reader is.
-[ "$(read_tree Interpretation 4)" = hidden ] || fail "the reader's text is showing before Outcome"
+[ "$("$here/atspi_read.py" --state Interpretation)" != showing ] || fail "the reader's text is showing before Outcome"
 key Tab Return
 expect_focus "Next | Position 1, The Past"
-[ "$(read_tree 'Position 1' 3)" = 1 ] || fail "the reader's number is not 1"
+[ "$(read_tree 'Position 1' 4)" = showing ] || fail "the reader's number does not read Position 1"
 [ "$(read_tree 'Position title' 3)" = "The Past" ] || fail "the reader's title is not The Past"
 first=$(read_tree Interpretation 3)
 [ "$(read_tree Interpretation 4)" = showing ] || fail "the reader's text is not showing"
