@@ -61,7 +61,8 @@ int frmReading::BackTowards(int slot, Key key) const {
   for (int row = slot / kBacksPerRow + step; row >= 0 && row < kDeckSlots / kBacksPerRow; row += step) {
     int nearest = -1;
     for (int s = row * kBacksPerRow; s < (row + 1) * kBacksPerRow; ++s) {
-      if (inSight(s) && (nearest < 0 || std::abs(s % kBacksPerRow - column) < std::abs(nearest % kBacksPerRow - column)))
+      if (inSight(s) &&
+          (nearest < 0 || std::abs(s % kBacksPerRow - column) < std::abs(nearest % kBacksPerRow - column)))
         nearest = s;
     }
     if (nearest >= 0) return nearest;

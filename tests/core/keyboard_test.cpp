@@ -92,9 +92,9 @@ TEST(Keyboard, ArrowKeysMoveAmongTheBacksInSight) {
     Key key;
     int to;
   } cases[] = {
-      {5, Key::Right, 7},  {7, Key::Left, 5},   {25, Key::Right, 26}, {26, Key::Left, 25}, {0, Key::Left, 0},
-      {77, Key::Right, 77}, {58, Key::Up, 31},  {5, Key::Down, 31},   {20, Key::Down, 46}, {3, Key::Up, 3},
-      {70, Key::Down, 70},
+      {5, Key::Right, 7},  {7, Key::Left, 5},    {25, Key::Right, 26}, {26, Key::Left, 25},
+      {0, Key::Left, 0},   {77, Key::Right, 77}, {58, Key::Up, 31},    {5, Key::Down, 31},
+      {20, Key::Down, 46}, {3, Key::Up, 3},      {70, Key::Down, 70},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << static_cast<int>(c.key));

@@ -48,10 +48,10 @@ TEST(KeyboardView, TabVisitsTheControlsInSightInReadingOrder) {
     s.Press(Qt::Key_Tab);
     visited.push_back(s.FocusedName());
   }
-  const std::vector<std::string> expected = {
-      "Picture1(0)", "Picture1(1)", "Picture1(2)", "Picture1(3)", "Picture1(4)", "Picture1(5)",
-      "Picture1(6)", "Picture1(7)", "Command2",    "Command3",    "Command1",    "Command4",
-      "imgBack(0)",  "imgPile(0)",  "imgPile(1)",  "imgPile(2)",  "Picture1(0)"};
+  const std::vector<std::string> expected = {"Picture1(0)", "Picture1(1)", "Picture1(2)", "Picture1(3)", "Picture1(4)",
+                                             "Picture1(5)", "Picture1(6)", "Picture1(7)", "Command2",    "Command3",
+                                             "Command1",    "Command4",    "imgBack(0)",  "imgPile(0)",  "imgPile(1)",
+                                             "imgPile(2)",  "Picture1(0)"};
   EXPECT_EQ(visited, expected);
   s.Press(Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(s.FocusedName(), "imgPile(2)");
