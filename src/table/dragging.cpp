@@ -50,6 +50,24 @@ void frmReading::LandOnPosition(int p) {
   PlacedSlot[p] = DraggedSlot;
 }
 
+// The empty position a back given by the keyboard goes to, or -1 when the spread is full.
+int frmReading::FirstEmptyPosition() const {
+  for (int p = 0; p < spreads::PositionCount(SelectedSpread); ++p) {
+    if (PlacedSlot[p] < 0) return p;
+  }
+  return -1;
+}
+
+// A back placed by the keyboard lands exactly as one dropped squarely on the position, carried
+// over the rest of the table on its way.
+void frmReading::PlaceBack(int slot) {
+  const int p = FirstEmptyPosition();
+  if (p < 0) return;
+  DraggedSlot = static_cast<std::int16_t>(slot);
+  controls.BringToFront(imgBack[slot]);
+  LandOnPosition(p);
+}
+
 void frmReading::ReturnToRow(int slot) {
   // The row place the table reset gives it, so that it stands in line with its row whatever the
   // spread; restacked so that its right-hand neighbour covers it again.

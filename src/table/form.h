@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "deck/card_catalogue.h"
 #include "platform/seams.h"
@@ -13,6 +14,7 @@
 #include "table/controls.h"
 #include "table/dragging.h"
 #include "table/input.h"
+#include "table/keyboard.h"
 #include "table/layout_modes.h"
 #include "table/timers.h"
 #include "table/title_intro.h"
@@ -66,6 +68,26 @@ class frmReading {
   // A click on a button, as a press and release on it gives.
   void OnClick(int control);
   void OnTimer(TimerId id);
+  // A key pressed on the control that has the keyboard focus: Space or Enter does what a click
+  // does, the arrow keys move among the backs and the spread names, Tab and BackTab go through
+  // the focus order. Gives the control that has the focus afterwards.
+  int OnKey(int control, Key key);
+
+  // --- what assistive technology is told, and where the keyboard goes ---
+  // A control is in sight when it and its containers are visible and its middle lies inside the
+  // window: the side panel beyond the collapsed width is not.
+  bool InSight(int control) const;
+  // In sight once the title intro is over: what the keyboard can reach.
+  bool Reachable(int control) const;
+  bool Focusable(int control) const;
+  // Every control that can take the focus, in the order Tab visits them.
+  std::vector<int> FocusOrder() const;
+  // Where the focus goes when nothing has it: the selected spread's name, once the intro is over.
+  int InitialFocus() const;
+  // The back that Tab reaches, or kNoControl when every back has been placed.
+  int CurrentBack() const;
+  std::string AccessibleName(int control) const;
+  std::string AccessibleDescription(int control) const;
 
   // --- hit-testing and the mouse capture ---
   // The topmost visible control under a point of the client area that takes mouse events.
@@ -115,6 +137,7 @@ class frmReading {
   int DrawIndex = 0;
   DragState drag;
   IntroState intro;
+  KeyboardState keyboard;
 
   // --- the layout mode and its offsets ---
   Layout LayoutMode = Layout::Standard;
@@ -145,10 +168,17 @@ class frmReading {
   void Picture1_MouseUp(int i);
   void Label2_MouseMove(int i, int button, int shift, int x, int y);
   void Label2_MouseUp(int i);
+  void SelectSpread(int i);
   void imgBack_MouseDown(int i, const PointerEvent& event);
   void DragTo(const PointerEvent& event);
   void DropDraggedBack();
   void LandOnPosition(int p);
+  int FirstEmptyPosition() const;
+  void PlaceBack(int slot);
+  int BackTowards(int slot, Key key) const;
+  int NextInFocusOrder(int control, int step) const;
+  int FocusAfterClick(int button) const;
+  std::string PositionName(int p) const;
   void ReturnToRow(int slot);
   void LayBackInRow(int s);
   void StackBacksInSlotOrder();

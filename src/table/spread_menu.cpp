@@ -125,6 +125,11 @@ void frmReading::Label2_MouseMove(int i, int button, int shift, int x, int y) {
 
 void frmReading::Picture1_MouseUp(int i) {
   if (GetCapture() != Picture1[i]) SetCapture(Picture1[i]);
+  SelectSpread(i);
+}
+
+// Picks the spread and starts a new reading on it.
+void frmReading::SelectSpread(int i) {
   SelectedSpread = static_cast<std::int16_t>(i);
   StyleMenuNames(i);
   LayOutSpread(i);

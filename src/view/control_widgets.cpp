@@ -130,7 +130,6 @@ QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
     }
     case Kind::Button:
       widget = new ColouredButton(parent);
-      widget->setFocusPolicy(Qt::NoFocus);
       break;
     case Kind::Line:
     case Kind::Shape:
@@ -140,7 +139,6 @@ QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
       break;
   }
   widget->setObjectName(QString::fromStdString(control.name));
-  widget->setAccessibleName(QString::fromStdString(control.name));
   return widget;
 }
 
@@ -188,7 +186,6 @@ void ApplyControl(QWidget& widget, const table::Control& c, const Projection& p)
   ApplyColours(widget, c);
   widget.setFont(MapFont(c.Font));
   const QString text = QString::fromStdString(c.Caption);
-  widget.setAccessibleDescription(text);
 
   if (auto* label = qobject_cast<QLabel*>(&widget)) {
     if (auto* box = dynamic_cast<PictureBoxWidget*>(label)) {

@@ -1,6 +1,8 @@
 #include "view/form_view.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -33,7 +35,6 @@ FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(":/pictures/icon.png"));
-  setAccessibleName("frmReading");
   setMouseTracking(true);
   installEventFilter(this);
 
@@ -52,7 +53,6 @@ FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), 
       canvas_ = new CanvasWidget(parentWidget, control.Width, control.Height, form_.PixelsPerInch(),
                                  projection_.devicePixelRatio, ResolveColour(control.BackColor));
       canvas_->setObjectName(QString::fromStdString(control.name));
-      canvas_->setAccessibleName(QString::fromStdString(control.name));
       form_.SetCanvas(canvas_);
       widget = canvas_;
     } else {
@@ -62,12 +62,14 @@ FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), 
     widget->installEventFilter(this);
     widgets_[static_cast<size_t>(id)] = widget;
   }
+  accessible_ = std::make_unique<AccessibleTable>(form_, *this, widgets_);
   Sync();
 }
 
 FormView::~FormView() { form_.SetCanvas(nullptr); }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) return ForwardKey(watched, *static_cast<QKeyEvent*>(event));
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -132,6 +134,53 @@ int FormView::Forward(const table::PointerEvent& event) {
   return target;
 }
 
+bool FormView::ForwardKey(QObject* watched, const QKeyEvent& key) {
+  const int control = accessible_->ControlOf(watched);
+  if (control == table::kNoControl || watched != QApplication::focusWidget()) return false;
+  // Text boxes keep their own keys, for reading and selecting, all but Tab.
+  const table::ControlKind kind = form_.controls[control].kind;
+  const bool textBox = kind == table::ControlKind::TextBox || kind == table::ControlKind::MultiLineTextBox;
+  std::optional<table::Key> formKey;
+  switch (key.key()) {
+    case Qt::Key_Tab:
+      formKey = key.modifiers() & Qt::ShiftModifier ? table::Key::BackTab : table::Key::Tab;
+      break;
+    case Qt::Key_Backtab:
+      formKey = table::Key::BackTab;
+      break;
+    case Qt::Key_Space:
+      formKey = table::Key::Space;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      formKey = table::Key::Enter;
+      break;
+    case Qt::Key_Left:
+      formKey = table::Key::Left;
+      break;
+    case Qt::Key_Right:
+      formKey = table::Key::Right;
+      break;
+    case Qt::Key_Up:
+      formKey = table::Key::Up;
+      break;
+    case Qt::Key_Down:
+      formKey = table::Key::Down;
+      break;
+    default:
+      return false;
+  }
+  const bool moves = *formKey == table::Key::Tab || *formKey == table::Key::BackTab;
+  if (textBox && !moves) return false;
+  // A held key clicks once, as a held mouse button does.
+  const bool activates = *formKey == table::Key::Space || *formKey == table::Key::Enter;
+  if (activates && key.isAutoRepeat()) return true;
+  const int focus = form_.OnKey(control, *formKey);
+  Sync();
+  if (focus != table::kNoControl) WidgetOf(focus)->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
 void FormView::Tick(table::TimerId id) {
   form_.OnTimer(id);
   Sync();
@@ -168,6 +217,7 @@ void FormView::Sync() {
     applied = control;
   }
   if (appliedStacking_ != form_.controls.StackingVersion()) Restack();
+  accessible_->Apply();
   if (canvas_) canvas_->Flush();
 }
 

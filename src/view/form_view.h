@@ -3,10 +3,12 @@
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "table/form.h"
+#include "view/accessible_table.h"
 #include "view/canvas_widget.h"
 #include "view/control_widgets.h"
 
@@ -39,6 +41,8 @@ class FormView : public QWidget {
 
  private:
   int Forward(const table::PointerEvent& event);
+  // A key on the focused control becomes a key of the form; the focus goes where the form says.
+  bool ForwardKey(QObject* watched, const QKeyEvent& key);
   table::PointerEvent PointerEventFor(const QWidget& receiver, const QMouseEvent& mouse) const;
   void KeepPointerEventsComing();
   void ApplyWindow();
@@ -55,6 +59,7 @@ class FormView : public QWidget {
   std::uint64_t appliedStacking_ = ~0ull;
   QHash<QString, QPixmap> fileCache_;
   CanvasWidget* canvas_ = nullptr;
+  std::unique_ptr<AccessibleTable> accessible_;
 };
 
 }  // namespace view

@@ -5,9 +5,14 @@
 # Usage: reveal_reader_test.sh PROGRAM. With SCREENSHOT_DIR set, the screenshots are kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# AT-SPI lives on a session bus: give the test a private one.
+# AT-SPI lives on a session bus: give the test a private one, with a runtime folder of its own
+# for the accessibility bus, so that tests reading the tree can run side by side.
 if [ -z "${VV_PRIVATE_BUS:-}" ]; then
-  VV_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+  runtime=$(mktemp -d)
+  status=0
+  XDG_RUNTIME_DIR=$runtime VV_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 program=$(realpath "$1")
 cards="$(dirname "$program")/cards"
@@ -51,10 +56,11 @@ for p in 0 1 2; do
   names+=("$name")
 done
 
-# The names under the piles, as AT-SPI reads them, and their yellow letters on the screen.
-"$here/atspi_read.py" 'Label1(0)' 'Label1(1)' 'Label1(2)' >"$vv_work/names.txt" || vv_fail "AT-SPI gave no card names"
+# The names under the piles, as AT-SPI reads them (a label is named by its text), and their yellow
+# letters on the screen.
+"$here/atspi_read.py" "${names[@]}" >"$vv_work/names.txt" || vv_fail "AT-SPI gave no card names"
 for p in 0 1 2; do
-  IFS=$'\t' read -r _ extents text < <(sed -n "$((p + 1))p" "$vv_work/names.txt")
+  IFS=$'\t' read -r _ extents text _ < <(sed -n "$((p + 1))p" "$vv_work/names.txt")
   read -r lx ly lw lh <<<"$extents"
   echo "Label1($p) at $extents reads \"$text\""
   if [ "$text" != "${names[$p]}" ]; then
@@ -74,12 +80,12 @@ done
 vv_click 9307 5047 # Outcome
 sleep 1
 vv_shot "$vv_work/reader.png"
-"$here/atspi_read.py" Label5 Text2 Text1 >"$vv_work/reader.txt" || vv_fail "AT-SPI could not read the side panel"
+"$here/atspi_read.py" 'Position 1' 'Position title' Interpretation >"$vv_work/reader.txt" || vv_fail "AT-SPI could not read the side panel"
 number=$(sed -n 1p "$vv_work/reader.txt" | cut -f3)
 title=$(sed -n 2p "$vv_work/reader.txt" | cut -f3)
 text=$(sed -n 3p "$vv_work/reader.txt" | cut -f3)
 echo "the reader shows position \"$number\", \"$title\": ${text:0:80}..."
-[ "$number" = "1" ] || { echo "Label5 reads \"$number\", not \"1\"" >&2; status=1; }
+[ "$number" = "Position 1" ] || { echo "Label5 reads \"$number\", not \"Position 1\"" >&2; status=1; }
 [ "$title" = "The Past" ] || { echo "Text2 reads \"$title\", not \"The Past\"" >&2; status=1; }
 if [ ${#text} -lt 200 ] || [[ "$text" == "No card is selected"* ]]; then
   echo "Text1 does not hold an interpretation: \"$text\"" >&2

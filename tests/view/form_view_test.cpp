@@ -128,7 +128,7 @@ TEST(FormView, ShowsTheBrownTableAndAllBacks) {
   }
   EXPECT_EQ(visibleBacks, 78);
   auto* back = window.findChild<QLabel*>("imgBack(5)");
-  EXPECT_EQ(back->accessibleName(), "imgBack(5)");
+  EXPECT_EQ(back->accessibleName(), "Face-down card, top row, card 6");
 }
 
 // The program's folder is named in bytes, not text: letters outside ASCII and bytes that are not

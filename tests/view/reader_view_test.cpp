@@ -179,7 +179,7 @@ TEST(ReaderView, TextWrapsAndEveryNewTextStartsAtTheTop) {
   s.Click(s.form.Command3);  // Help
   EXPECT_EQ(text->toPlainText().toStdString(), table::HelpText());
   EXPECT_EQ(text->verticalScrollBar()->value(), 0);
-  EXPECT_EQ(text->accessibleName(), "Text1");
+  EXPECT_EQ(text->accessibleName(), "Help");
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// What a person who cannot see the table hears of it, and which controls the keyboard reaches.
+#include "spreads/position_titles.h"
+#include "table/form.h"
+
+namespace table {
+namespace {
+
+constexpr std::array<const char*, 3> kRowNames = {"top", "middle", "bottom"};
+
+std::string WithoutTrailingSpaces(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// "Position 2, The Present", as the reader would say it.
+std::string PositionHeading(int s, int p) {
+  const auto title = spreads::PositionTitle(s, p + 1);
+  return "Position " + std::to_string(p + 1) + (title ? ", " + std::string(*title) : std::string());
+}
+
+}  // namespace
+
+bool frmReading::InSight(int control) const {
+  for (int id = control; id != Control::kWindow; id = controls[id].parent) {
+    if (!controls[id].Visible) return false;
+  }
+  const Control& c = controls[control];
+  const Place corner = ClientPlace(control);
+  const int x = corner.Left + c.Width / 2, y = corner.Top + c.Height / 2;
+  return x >= 0 && x < window.Width && y >= 0 && y < window.Height;
+}
+
+// The keyboard waits for the title intro to end, rather than reach controls that the canvas covers
+// or is sliding off: nobody would see the focus there. As the intro ends the focus comes to the
+// selected spread, which is the first thing a screen reader then says.
+bool frmReading::Reachable(int control) const { return !controls[Picture2].Visible && InSight(control); }
+
+bool frmReading::Focusable(int control) const {
+  if (!Reachable(control)) return false;
+  const Control& c = controls[control];
+  switch (c.array) {
+    case ControlArray::Picture1:
+    case ControlArray::imgPile:
+      return true;
+    case ControlArray::imgBack:
+      return control == CurrentBack();
+    case ControlArray::Single:
+      return c.kind == ControlKind::Button || control == Text1 || control == Text2;
+    default:
+      return false;
+  }
+}
+
+// The road of a reading: the spread, the buttons (row by row as they stand), the backs, the
+// positions, then the side panel from its top down.
+std::vector<int> frmReading::FocusOrder() const {
+  std::vector<int> order(Picture1.begin(), Picture1.end());
+  order.insert(order.end(), {Command2, Command3, Command1, Command4});
+  order.insert(order.end(), imgBack.begin(), imgBack.end());
+  order.insert(order.end(), imgPile.begin(), imgPile.end());
+  order.insert(order.end(), {Command5, Command6, Text2, Text1, Command7});
+  return order;
+}
+
+int frmReading::InitialFocus() const {
+  if (controls[Picture2].Visible) return kNoControl;
+  if (Focusable(Picture1[SelectedSpread])) return Picture1[SelectedSpread];
+  for (int id : FocusOrder()) {
+    if (Focusable(id)) return id;
+  }
+  return kNoControl;
+}
+
+std::string frmReading::PositionName(int p) const {
+  const std::string name = PositionHeading(SelectedSpread, p) + ": ";
+  if (PlacedSlot[p] < 0) return name + "empty";
+  const Control& cardName = controls[Label1[p]];
+  return name + (cardName.Visible ? cardName.Caption : "face down");
+}
+
+std::string frmReading::AccessibleName(int control) const {
+  const Control& c = controls[control];
+  switch (c.array) {
+    case ControlArray::Picture1:
+      return std::string(spreads::SpreadName(c.index));
+    case ControlArray::imgBack:
+      return std::string("Face-down card, ") + kRowNames[static_cast<size_t>(c.index / 26)] + " row, card " +
+             std::to_string(c.index % 26 + 1);
+    case ControlArray::imgPile:
+      return PositionName(c.index);
+    case ControlArray::Picture3:
+      return "Miniature card";
+    default:
+      break;
+  }
+  const bool help = controls[Frame1].Visible;
+  if (control == Picture2) return window.Caption;
+  if (control == Text2) return help ? "Title" : "Position title";
+  if (control == Text1) return help ? "Help" : "Interpretation";
+  if (control == Label5) return "Position " + c.Caption;
+  if (c.kind == ControlKind::Button || c.kind == ControlKind::Label || c.kind == ControlKind::TextBox)
+    return WithoutTrailingSpaces(c.Caption);
+  return {};
+}
+
+std::string frmReading::AccessibleDescription(int control) const {
+  const Control& c = controls[control];
+  switch (c.array) {
+    case ControlArray::Picture1:
+      return c.index == SelectedSpread ? "Selected spread" : "Spread";
+    case ControlArray::imgBack: {
+      const int p = FirstEmptyPosition();
+      return p < 0 ? "Every position is filled" : "Enter places it on " + PositionHeading(SelectedSpread, p);
+    }
+    case ControlArray::Label1:
+      return "Card on position " + std::to_string(c.index + 1);
+    case ControlArray::Label3:
+      return "Position number";
+    default:
+      break;
+  }
+  // Prev and Next tell where the reader stands, so that a step is heard on the button pressed.
+  if (control == Command5 || control == Command6) {
+    return "Position " + controls[Label5].Caption + ", " + controls[Text2].Caption;
+  }
+  return {};
+}
+
+}  // namespace table

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "table/form.h"
+
+namespace view {
+
+// Draws where the keyboard focus is: a white and black ring around the focused control, over
+// everything else, so that it shows on the brown table and the yellow panel alike.
+class FocusRing : public QWidget {
+ public:
+  explicit FocusRing(QWidget* window);
+  void Follow(const QWidget* target);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Tells assistive technology what the form says of each control (names, descriptions, and the
+// events a change of them sends) and keeps controls out of sight away from it and the keyboard.
+class AccessibleTable {
+ public:
+  AccessibleTable(const table::frmReading& form, QWidget& window, const std::vector<QWidget*>& widgets);
+  // The window outlives this while it closes, and its focus still moves then.
+  ~AccessibleTable() { QObject::disconnect(followFocus_); }
+  AccessibleTable(const AccessibleTable&) = delete;
+  AccessibleTable& operator=(const AccessibleTable&) = delete;
+  // Brings every widget in line with the form; after every change of the form's records.
+  void Apply();
+  // The control a widget shows, or kNoControl.
+  int ControlOf(const QObject* widget) const;
+
+ private:
+  struct Told {
+    QString name, description;
+    bool shown = false;
+    bool focusable = false;
+  };
+
+  const table::frmReading& form_;
+  QWidget& window_;
+  const std::vector<QWidget*>& widgets_;
+  std::vector<std::optional<Told>> told_;
+  FocusRing* ring_;
+  QMetaObject::Connection followFocus_;
+};
+
+}  // namespace view
