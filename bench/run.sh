@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Every performance figure of the README's "Performance" section, each beside its reference from the
+# same run: the in-process benchmarks, then the program and a bare Qt window of the same size
+# started in turn under Xvfb (first frame, peak memory), then each left idle for 10 s and the
+# program taken through a full reading of "The Calendar Spread".
+# Usage: bash bench/run.sh [BUILD_DIR]   (RUNS=n sets the number of start-ups of each, default 10)
+# Times are never checked against a goal here: this reports, it does not judge.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "${1:-$here/../build}")
+runs=${RUNS:-10}
+cmake --build "$build" -j2 --target velora-vudove vv_bare_window vv_first_frame_probe vv_view_benchmarks >/dev/null
+program="$build/velora-vudove" bare="$build/vv_bare_window" probe="$build/vv_first_frame_probe"
+
+echo "== In-process steps (offscreen Qt), medians of 5 repetitions"
+"$build/vv_view_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_filter='_median' --benchmark_format=console 2>/dev/null | grep -E '_median|^Benchmark|^-' || true
+
+source "$here/../tests/e2e/session.sh"
+vv_start_display
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# The bare window takes the client size the program's window has.
+vv_start_program "$program"
+size=$(xdotool getwindowgeometry --shell "$vv_window" | awk -F= '/WIDTH|HEIGHT/ { printf "%s ", $2 }')
+kill "$vv_app_pid"; wait "$vv_app_pid" 2>/dev/null || true; vv_app_pid=''
+
+echo "== Start-up under Xvfb, $runs runs of each in turn (window ${size% })"
+: >"$vv_work/program.txt"; : >"$vv_work/bare.txt"
+for _ in $(seq "$runs"); do
+  (cd / && HOME="$vv_work/home" "$probe" "$program") >>"$vv_work/program.txt"
+  # shellcheck disable=SC2086 # the size is two arguments
+  (cd / && HOME="$vv_work/home" "$probe" "$bare" $size) >>"$vv_work/bare.txt"
+done
+field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
+for what in map_ms frame_ms peak_rss_kib; do
+  p=$(field $what "$vv_work/program.txt") b=$(field $what "$vv_work/bare.txt")
+  echo "$what: program $p, bare window $b, ratio $(ratio "$p" "$b")"
+done
+
+# CPU time (ns) and times scheduled onto a CPU, summed over the process's threads.
+sched() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1; runs += $3 } END { print ns, runs }'; }
+idle() {
+  local before after
+  before=$(sched "$1"); sleep 10; after=$(sched "$1")
+  read -r ns0 runs0 <<<"$before"; read -r ns1 runs1 <<<"$after"
+  echo "$2 idle 10 s: $(((ns1 - ns0) / 1000)) us CPU, $((runs1 - runs0)) wake-ups"
+}
+peak() { awk '/VmHWM/ { print $2 }' /proc/"$1"/status; }
+
+echo "== Idle and peak memory"
+vv_start_program "$bare" $size
+sleep 2
+idle "$vv_app_pid" "bare window"
+bare_peak=$(peak "$vv_app_pid")
+kill "$vv_app_pid"; wait "$vv_app_pid" 2>/dev/null || true; vv_app_pid=''
+
+vv_start_program "$program"
+vv_wait_for_intro
+idle "$vv_app_pid" "program after the intro"
+# "The Calendar Spread" from the menu, a back onto each of its 13 positions, Open, and every face shown.
+vv_move 7260 2765; vv_down 1; vv_up 1; vv_move 100 100
+piles=("720 120" "2280 120" "3840 120" "720 1440" "2280 1440" "3840 1440" "720 2760" "2280 2760" "3840 2760"
+  "720 4080" "2280 4080" "3840 4080" "5400 2160")
+tops=(5520 6600 7680)
+for p in $(seq 0 12); do
+  slot=$((p * 6 + 1))
+  read -r px py <<<"${piles[$p]}"
+  vv_drag $((240 + (slot % 26) * 360 + 100)) $((${tops[$((slot / 26))]} + 100)) $((px + 140)) $((py + 140))
+done
+vv_click 7627 5047 # Open
+sleep 2
+vv_shot "$vv_work/calendar.png"
+[ -n "${SCREENSHOT_DIR:-}" ] && cp "$vv_work/calendar.png" "$SCREENSHOT_DIR/"
+program_peak=$(peak "$vv_app_pid")
+idle "$vv_app_pid" "program after the reading"
+echo "peak resident memory after the reading: program $program_peak KiB, bare window $bare_peak KiB," \
+  "difference $(((program_peak - bare_peak) / 1024)) MiB"
