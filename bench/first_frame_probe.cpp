@@ -23,6 +23,9 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The program's short-lived windows may be gone before their damage is looked at: not a failure.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -30,11 +33,17 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENTS...]\n", argv[0]);
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
+  // Right after the previous program has gone, the server may turn a connection away for a moment.
+  Display* display = nullptr;
+  for (int attempt = 0; attempt < 50 && display == nullptr; ++attempt) {
+    display = XOpenDisplay(nullptr);
+    if (display == nullptr) usleep(20000);
+  }
   if (display == nullptr) {
     std::fprintf(stderr, "no X display\n");
     return 2;
   }
+  XSetErrorHandler(IgnoreError);
   int damageEvent = 0, damageError = 0;
   if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
     std::fprintf(stderr, "the X server has no DAMAGE extension\n");

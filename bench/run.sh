@@ -14,12 +14,14 @@ program="$build/velora-vudove" bare="$build/vv_bare_window" probe="$build/vv_fir
 
 echo "== In-process steps (offscreen Qt), medians of 5 repetitions"
 "$build/vv_view_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_filter='_median' --benchmark_format=console 2>/dev/null | grep -E '_median|^Benchmark|^-' || true
+  2>/dev/null | grep -E '_median|^Benchmark' || true
 
 source "$here/../tests/e2e/session.sh"
 vv_start_display
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Right after a program has gone, the server may turn a connection away for a moment.
+server_ready() { for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done; cat "$vv_work/xvfb.log" >&2; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # The bare window takes the client size the program's window has.
@@ -30,9 +32,9 @@ kill "$vv_app_pid"; wait "$vv_app_pid" 2>/dev/null || true; vv_app_pid=''
 echo "== Start-up under Xvfb, $runs runs of each in turn (window ${size% })"
 : >"$vv_work/program.txt"; : >"$vv_work/bare.txt"
 for _ in $(seq "$runs"); do
-  (cd / && HOME="$vv_work/home" "$probe" "$program") >>"$vv_work/program.txt"
+  (cd / && HOME="$vv_work/home" XDG_RUNTIME_DIR="$vv_work" "$probe" "$program") >>"$vv_work/program.txt"
   # shellcheck disable=SC2086 # the size is two arguments
-  (cd / && HOME="$vv_work/home" "$probe" "$bare" $size) >>"$vv_work/bare.txt"
+  (cd / && HOME="$vv_work/home" XDG_RUNTIME_DIR="$vv_work" "$probe" "$bare" $size) >>"$vv_work/bare.txt"
 done
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
 for what in map_ms frame_ms peak_rss_kib; do
@@ -51,12 +53,17 @@ idle() {
 peak() { awk '/VmHWM/ { print $2 }' /proc/"$1"/status; }
 
 echo "== Idle and peak memory"
-vv_start_program "$bare" $size
+# The shared steps start a program without arguments: the size goes into a launcher.
+printf '#!/bin/sh\nexec "%s" %s\n' "$bare" "$size" >"$vv_work/bare.sh"
+chmod +x "$vv_work/bare.sh"
+server_ready
+vv_start_program "$vv_work/bare.sh"
 sleep 2
 idle "$vv_app_pid" "bare window"
 bare_peak=$(peak "$vv_app_pid")
 kill "$vv_app_pid"; wait "$vv_app_pid" 2>/dev/null || true; vv_app_pid=''
 
+server_ready
 vv_start_program "$program"
 vv_wait_for_intro
 idle "$vv_app_pid" "program after the intro"
