@@ -165,4 +165,27 @@ void BareDragMove(benchmark::State& state) {
 }
 BENCHMARK(BareDragMove)->Unit(benchmark::kMicrosecond);
 
+// The reading window built and shown, as at start-up, from a loaded form; the first run in a
+// process also pays for the font database, so the median shows what the window itself costs.
+void ShowWindow(benchmark::State& state) {
+  testing_support::FormFixture fixture;
+  table::frmReading& form = fixture.LoadWithIntro();
+  for (auto _ : state) {
+    view::FormView window(form);
+    window.show();
+    window.repaint();
+  }
+}
+BENCHMARK(ShowWindow)->Unit(benchmark::kMillisecond);
+
+void BareShowWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    QWidget window;
+    window.setFixedSize(687, 611);
+    window.show();
+    window.repaint();
+  }
+}
+BENCHMARK(BareShowWindow)->Unit(benchmark::kMillisecond);
+
 }  // namespace
