@@ -160,11 +160,12 @@ void FormView::changeEvent(QEvent* event) {
 
 void FormView::Sync() {
   ApplyWindow();
-  for (int id = 0; id < form_.controls.size(); ++id) {
-    const table::Control& control = form_.controls[id];
+  const table::ControlSet& controls = form_.controls;
+  for (int id = 0; id < controls.size(); ++id) {
+    const table::Control& control = controls[id];
     auto& applied = applied_[static_cast<size_t>(id)];
     if (applied && *applied == control) continue;
-    ApplyControl(*WidgetOf(id), control, projection_);
+    ApplyControl(*WidgetOf(id), control, applied ? &*applied : nullptr, projection_);
     applied = control;
   }
   if (appliedStacking_ != form_.controls.StackingVersion()) Restack();
