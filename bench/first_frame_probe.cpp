@@ -33,12 +33,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENTS...]\n", argv[0]);
     return 2;
   }
-  // Right after the previous program has gone, the server may turn a connection away for a moment.
-  Display* display = nullptr;
-  for (int attempt = 0; attempt < 50 && display == nullptr; ++attempt) {
-    display = XOpenDisplay(nullptr);
-    if (display == nullptr) usleep(20000);
-  }
+  Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "no X display\n");
     return 2;

@@ -17,11 +17,16 @@ echo "== In-process steps (offscreen Qt), medians of 5 repetitions"
   2>/dev/null | grep -E '_median|^Benchmark' || true
 
 source "$here/../tests/e2e/session.sh"
-vv_start_display
+# The server must not reset when its last program has gone, or the next one started in that
+# moment finds no server; and it takes a display number far from the low ones tests running beside
+# it take.
+display=$((300 + $$ % 600))
+Xvfb ":$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$vv_work/xvfb.log" 2>&1 &
+vv_xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# Right after a program has gone, the server may turn a connection away for a moment.
-server_ready() { for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done; cat "$vv_work/xvfb.log" >&2; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # The bare window takes the client size the program's window has.
@@ -29,17 +34,20 @@ vv_start_program "$program"
 size=$(xdotool getwindowgeometry --shell "$vv_window" | awk -F= '/WIDTH|HEIGHT/ { printf "%s ", $2 }')
 kill "$vv_app_pid"; wait "$vv_app_pid" 2>/dev/null || true; vv_app_pid=''
 
-echo "== Start-up under Xvfb, $runs runs of each in turn (window ${size% })"
-: >"$vv_work/program.txt"; : >"$vv_work/bare.txt"
+echo "== Start-up under Xvfb, $runs runs of each in turn (window ${size% }), medians"
+: >"$vv_work/program.txt"; : >"$vv_work/bare.txt"; : >"$vv_work/text.txt"
+probe_run() { (cd / && HOME="$vv_work/home" XDG_RUNTIME_DIR="$vv_work" "$probe" "$@"); }
 for _ in $(seq "$runs"); do
-  (cd / && HOME="$vv_work/home" XDG_RUNTIME_DIR="$vv_work" "$probe" "$program") >>"$vv_work/program.txt"
+  probe_run "$program" >>"$vv_work/program.txt"
   # shellcheck disable=SC2086 # the size is two arguments
-  (cd / && HOME="$vv_work/home" XDG_RUNTIME_DIR="$vv_work" "$probe" "$bare" $size) >>"$vv_work/bare.txt"
+  probe_run "$bare" $size >>"$vv_work/bare.txt"
+  # shellcheck disable=SC2086
+  probe_run "$bare" $size "Velora's Vudove" >>"$vv_work/text.txt"
 done
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
 for what in map_ms frame_ms peak_rss_kib; do
-  p=$(field $what "$vv_work/program.txt") b=$(field $what "$vv_work/bare.txt")
-  echo "$what: program $p, bare window $b, ratio $(ratio "$p" "$b")"
+  p=$(field $what "$vv_work/program.txt") b=$(field $what "$vv_work/bare.txt") t=$(field $what "$vv_work/text.txt")
+  echo "$what: program $p, bare window $b, ratio $(ratio "$p" "$b"); bare window with a label $t, ratio $(ratio "$p" "$t")"
 done
 
 # CPU time (ns) and times scheduled onto a CPU, summed over the process's threads.
@@ -56,14 +64,12 @@ echo "== Idle and peak memory"
 # The shared steps start a program without arguments: the size goes into a launcher.
 printf '#!/bin/sh\nexec "%s" %s\n' "$bare" "$size" >"$vv_work/bare.sh"
 chmod +x "$vv_work/bare.sh"
-server_ready
 vv_start_program "$vv_work/bare.sh"
 sleep 2
 idle "$vv_app_pid" "bare window"
 bare_peak=$(peak "$vv_app_pid")
 kill "$vv_app_pid"; wait "$vv_app_pid" 2>/dev/null || true; vv_app_pid=''
 
-server_ready
 vv_start_program "$program"
 vv_wait_for_intro
 idle "$vv_app_pid" "program after the intro"

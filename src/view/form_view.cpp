@@ -32,7 +32,7 @@ QString BuiltInPath(const table::PictureRef& picture) {
 FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), form_(form) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(":/pictures/icon.png"));
+  setWindowIcon(QIcon(QPixmap::fromImage(ReadBuiltInImage(":/pictures/icon.png"))));
   setAccessibleName("frmReading");
   setMouseTracking(true);
   installEventFilter(this);
@@ -229,9 +229,9 @@ QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
   if (cached != fileCache_.end()) return *cached;
   QPixmap pixmap;
   if (!file) {
-    pixmap.load(key);
+    pixmap = QPixmap::fromImage(ReadBuiltInImage(key));
   } else if (const auto contents = ReadFileBytes(std::filesystem::path(picture.path))) {
-    pixmap.loadFromData(*contents);
+    pixmap = QPixmap::fromImage(ReadImage(*contents));
   }
   // Pictures keep their own pixel size whatever the scale of the screen.
   pixmap.setDevicePixelRatio(projection_.devicePixelRatio);
