@@ -26,6 +26,7 @@ vv_xvfb_pid=$!
 export DISPLAY=":$display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+minimum() { sort -n | head -n1; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -34,7 +35,7 @@ vv_start_program "$program"
 size=$(xdotool getwindowgeometry --shell "$vv_window" | awk -F= '/WIDTH|HEIGHT/ { printf "%s ", $2 }')
 kill "$vv_app_pid"; wait "$vv_app_pid" 2>/dev/null || true; vv_app_pid=''
 
-echo "== Start-up under Xvfb, $runs runs of each in turn (window ${size% }), medians"
+echo "== Start-up under Xvfb, $runs runs of each in turn (window ${size% })"
 : >"$vv_work/program.txt"; : >"$vv_work/bare.txt"; : >"$vv_work/text.txt"
 probe_run() { (cd / && HOME="$vv_work/home" XDG_RUNTIME_DIR="$vv_work" "$probe" "$@"); }
 for _ in $(seq "$runs"); do
@@ -44,19 +45,24 @@ for _ in $(seq "$runs"); do
   # shellcheck disable=SC2086
   probe_run "$bare" $size "Velora's Vudove" >>"$vv_work/text.txt"
 done
-field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
-for what in map_ms frame_ms peak_rss_kib; do
-  p=$(field $what "$vv_work/program.txt") b=$(field $what "$vv_work/bare.txt") t=$(field $what "$vv_work/text.txt")
-  echo "$what: program $p, bare window $b, ratio $(ratio "$p" "$b"); bare window with a label $t, ratio $(ratio "$p" "$t")"
+# The median, and the least, which the machine's other work disturbs least.
+for statistic in median minimum; do
+  field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | $statistic; }
+  for what in map_ms frame_ms peak_rss_kib; do
+    p=$(field $what "$vv_work/program.txt") b=$(field $what "$vv_work/bare.txt") t=$(field $what "$vv_work/text.txt")
+    echo "$statistic $what: program $p, bare window $b, ratio $(ratio "$p" "$b");" \
+      "bare window with a label $t, ratio $(ratio "$p" "$t")"
+  done
 done
 
-# CPU time (ns) and times scheduled onto a CPU, summed over the process's threads.
-sched() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1; runs += $3 } END { print ns, runs }'; }
+# CPU time (ns) and times scheduled onto a CPU of each of the process's threads; over the 10 s, the
+# sum of what each thread that lived throughout did, and how many threads came or went.
+sched() { for t in /proc/"$1"/task/*; do echo "${t##*/} $(cut -d' ' -f1,3 "$t/schedstat" 2>/dev/null)"; done | sort; }
 idle() {
-  local before after
-  before=$(sched "$1"); sleep 10; after=$(sched "$1")
-  read -r ns0 runs0 <<<"$before"; read -r ns1 runs1 <<<"$after"
-  echo "$2 idle 10 s: $(((ns1 - ns0) / 1000)) us CPU, $((runs1 - runs0)) wake-ups"
+  sched "$1" >"$vv_work/before"; sleep 10; sched "$1" >"$vv_work/after"
+  join "$vv_work/before" "$vv_work/after" | awk -v who="$2" \
+    -v changed="$(join -v1 -v2 "$vv_work/before" "$vv_work/after" | wc -l)" \
+    '{ ns += $4 - $2; runs += $5 - $3 } END { printf "%s idle 10 s: %d us CPU, %d wake-ups, %d threads came or went\n", who, ns / 1000, runs, changed }'
 }
 peak() { awk '/VmHWM/ { print $2 }' /proc/"$1"/status; }
 
