@@ -1,9 +1,14 @@
 // One particle step of the title intro with all 100 particles in flight, as the program runs it:
 // the form's tick with its fills on the canvas's backing image, then the view's Sync and update();
-// and the same with the canvas painted again. The step runs every 10 ms.
+// and the same with the canvas painted again. The step runs every 10 ms. The reference is the least
+// a Qt program can do for the same picture: as many fills of the same size on a bare widget's image
+// and one update().
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
 
 #include "support/fake_platform.h"
 #include "view/form_view.h"
@@ -61,13 +66,30 @@ void IntroStepPainted(benchmark::State& state) {
 }
 BENCHMARK(IntroStepPainted)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+// Each particle is erased and drawn again: 200 boxes of 3 x 3 device pixels, spread over an image
+// the canvas's size, then one update() of the part drawn on.
+void BareCanvasFills(benchmark::State& state) {
+  QWidget window;
+  window.resize(680, 500);
+  window.show();
+  QApplication::processEvents();
+  QImage image(680, 500, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  const QRgb colour = qRgb(200, 160, 230);
+  for (auto _ : state) {
+    QRect drawn;
+    for (int box = 0; box < 200; ++box) {
+      const int x = (box * 37) % 670, y = (box * 53) % 490;
+      for (int row = y; row < y + 3; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        std::fill(line + x, line + x + 3, colour);
+      }
+      drawn |= QRect(x, y, 3, 3);
+    }
+    window.update(drawn);
+    benchmark::DoNotOptimize(image.constBits());
+  }
 }
+BENCHMARK(BareCanvasFills)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

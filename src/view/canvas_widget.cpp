@@ -1,6 +1,8 @@
 #include "view/canvas_widget.h"
 
+#include <QHideEvent>
 #include <QPaintEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -11,14 +13,33 @@ namespace view {
 
 CanvasWidget::CanvasWidget(QWidget* parent, int widthTwips, int heightTwips, int pixelsPerInch, double devicePixelRatio,
                            const QColor& background)
-    : QWidget(parent), pixelsPerInch_(pixelsPerInch) {
+    : QWidget(parent), devicePixelRatio_(devicePixelRatio), background_(background), pixelsPerInch_(pixelsPerInch) {
   const auto covering = [pixelsPerInch](int twips) {
     return static_cast<int>(std::ceil(static_cast<double>(twips) * pixelsPerInch / 1440.0));
   };
-  image_ = QImage(covering(widthTwips), covering(heightTwips), QImage::Format_RGB32);
-  image_.setDevicePixelRatio(devicePixelRatio);
-  image_.fill(background);
+  deviceSize_ = QSize(covering(widthTwips), covering(heightTwips));
+  MakeImage();
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasWidget::MakeImage() {
+  image_ = QImage(deviceSize_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(devicePixelRatio_);
+  image_.fill(background_);
+}
+
+void CanvasWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Hidden by the form, not merely with the window (minimised, say), which keeps the drawing.
+  if (isHidden()) {
+    image_ = QImage();
+    drawn_ = QRect();
+  }
+}
+
+void CanvasWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (image_.isNull()) MakeImage();
 }
 
 int CanvasWidget::ToDevice(int twips) const {

@@ -23,10 +23,18 @@ class CanvasWidget : public QWidget, public table::CanvasSurface {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The backing image lives only while the canvas is shown: the intro hides it for good, and its
+  // pixels are the largest single piece of the program's memory.
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   int ToDevice(int twips) const;
+  void MakeImage();
 
+  QSize deviceSize_;
+  double devicePixelRatio_;
+  QColor background_;
   QImage image_;
   int pixelsPerInch_;
   QRect drawn_;  // device pixels drawn on since the last Flush()

@@ -14,6 +14,8 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "view/coloured_button.h"
 #include "view/font_map.h"
@@ -51,45 +53,52 @@ class PictureBoxWidget : public QLabel {
 
  protected:
   // Drawn in device pixels, so that the picture keeps its own pixel size and the border its width
-  // of whole pixels whatever the scale of the screen.
+  // of whole pixels whatever the scale of the screen: where a logical pixel is a device pixel, on
+  // the widget itself, elsewhere on an image in device pixels.
   void paintEvent(QPaintEvent*) override {
     const qreal dpr = devicePixelRatioF();
+    if (dpr == 1.0) {
+      QPainter painter(this);
+      Draw(painter, rect());
+      return;
+    }
     // Only whole device pixels inside the widget, so that the right and bottom edges stay in sight.
     QImage canvas(QSize(qFloor(width() * dpr), qFloor(height() * dpr)), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    const bool pictureBox = kind_ == table::ControlKind::PictureBox;
-    const int inset = pictureBox && border_ ? table::kPictureBoxBorderPixels : 0;
-    QPixmap picture = pixmap();
-    if (!picture.isNull()) {
-      picture.setDevicePixelRatio(1.0);
-      painter.drawPixmap(inset, inset, picture);
-    }
-    if (border_) {
-      const QRect r = canvas.rect();
-      if (pictureBox) {
-        // The sunken edge of the window system: grey and white outside, black and light grey inside.
-        auto edge = [&painter](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
-          painter.setPen(topLeft);
-          painter.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
-          painter.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
-          painter.setPen(bottomRight);
-          painter.drawLine(box.bottomLeft(), box.bottomRight());
-          painter.drawLine(box.topRight(), box.bottomRight());
-        };
-        edge(r, QColor(128, 128, 128), Qt::white);
-        edge(r.adjusted(1, 1, -1, -1), Qt::black, QColor(192, 192, 192));
-      } else {
-        painter.setPen(Qt::black);
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
-      }
-    }
+    Draw(painter, canvas.rect());
     painter.end();
     canvas.setDevicePixelRatio(dpr);
     QPainter(this).drawImage(0, 0, canvas);
   }
 
  private:
+  // The picture and the border on a surface of device pixels, r being the box.
+  void Draw(QPainter& painter, const QRect& r) const {
+    const bool pictureBox = kind_ == table::ControlKind::PictureBox;
+    const int inset = pictureBox && border_ ? table::kPictureBoxBorderPixels : 0;
+    const QPixmap picture = pixmap();
+    // At its own pixel size, given as the target: no copy of the picture for another pixel ratio.
+    if (!picture.isNull()) painter.drawPixmap(QRect(QPoint(inset, inset), picture.size()), picture, picture.rect());
+    if (!border_) return;
+    if (pictureBox) {
+      // The sunken edge of the window system: grey and white outside, black and light grey inside.
+      auto edge = [&painter](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
+        painter.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
+        painter.setPen(bottomRight);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+      };
+      edge(r, QColor(128, 128, 128), Qt::white);
+      edge(r.adjusted(1, 1, -1, -1), Qt::black, QColor(192, 192, 192));
+    } else {
+      painter.setPen(Qt::black);
+      painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+  }
+
   table::ControlKind kind_;
   bool border_ = false;
 };
@@ -156,13 +165,21 @@ void ApplyGeometry(QWidget& widget, const table::Control& c, const Projection& p
   widget.setGeometry(p.ToLogical(c.Left), p.ToLogical(c.Top), p.ToLogical(c.Width), p.ToLogical(c.Height));
 }
 
+// The palette of a back and fore colour. A few pairs serve all the controls, so each is made once:
+// setting a role touches every colour group of the palette.
+const QPalette& PaletteOf(const QColor& back, const QColor& fore) {
+  static std::map<std::pair<QRgb, QRgb>, QPalette> made;
+  auto [entry, added] = made.try_emplace({back.rgba(), fore.rgba()});
+  if (added) {
+    // Only these roles are set, so every other one still comes from the parent widget.
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) entry->second.setColor(role, back);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) entry->second.setColor(role, fore);
+  }
+  return entry->second;
+}
+
 void ApplyColours(QWidget& widget, const table::Control& c) {
-  QPalette palette = widget.palette();
-  const QColor back = ResolveColour(c.BackColor);
-  const QColor fore = ResolveColour(c.ForeColor);
-  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
-  widget.setPalette(palette);
+  widget.setPalette(PaletteOf(ResolveColour(c.BackColor), ResolveColour(c.ForeColor)));
   const bool lightweight = c.kind == table::ControlKind::ImageBox || c.kind == table::ControlKind::Button;
   widget.setAutoFillBackground(!c.Transparent && !lightweight);
 }
@@ -181,40 +198,50 @@ Qt::Alignment AlignmentOf(table::Alignment align) {
 
 }  // namespace
 
-void ApplyControl(QWidget& widget, const table::Control& c, const Projection& p) {
-  ApplyGeometry(widget, c, p);
-  ApplyColours(widget, c);
-  widget.setFont(MapFont(c.Font));
-  const QString text = QString::fromStdString(c.Caption);
+void ApplyControl(QWidget& widget, const table::Control& c, const table::Control* before, const Projection& p) {
+  // Only what differs from the record applied last is set again: a shuffle step hides one back and a
+  // drag moves one, and neither should make the other properties of a widget be worked out anew.
+  const bool geometry = before == nullptr || before->Left != c.Left || before->Top != c.Top ||
+                        before->Width != c.Width || before->Height != c.Height || before->X1 != c.X1 ||
+                        before->Y1 != c.Y1 || before->X2 != c.X2 || before->Y2 != c.Y2;
+  if (geometry) ApplyGeometry(widget, c, p);
+  const bool colours = before == nullptr || before->BackColor != c.BackColor || before->ForeColor != c.ForeColor ||
+                       before->Transparent != c.Transparent;
+  if (colours) ApplyColours(widget, c);
+  if (before == nullptr || before->Font != c.Font) widget.setFont(MapFont(c.Font));
+  const bool caption = before == nullptr || before->Caption != c.Caption;
+  const QString text = caption ? QString::fromStdString(c.Caption) : QString();
 
   if (auto* label = qobject_cast<QLabel*>(&widget)) {
     if (auto* box = dynamic_cast<PictureBoxWidget*>(label)) {
       box->SetBorder(c.Border);
-      box->setPixmap(c.Picture.source == table::PictureRef::Source::None ? QPixmap() : p.pixmapFor(c.Picture));
+      if (before == nullptr || before->Picture != c.Picture) {
+        box->setPixmap(c.Picture.source == table::PictureRef::Source::None ? QPixmap() : p.pixmapFor(c.Picture));
+      }
     } else {
-      label->setAlignment(AlignmentOf(c.Align));
-      label->setText(text);
+      if (before == nullptr || before->Align != c.Align) label->setAlignment(AlignmentOf(c.Align));
+      if (caption) label->setText(text);
     }
   } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
-    if (line->text() != text) line->setText(text);
+    if (caption && line->text() != text) line->setText(text);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
-    if (edit->toPlainText() != text) {
+    if (caption && edit->toPlainText() != text) {
       // A new text is read from its beginning, wherever the old one had been scrolled to.
       edit->setPlainText(text);
       edit->moveCursor(QTextCursor::Start);
       edit->verticalScrollBar()->setValue(0);
     }
   } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-    button->setText(text);
+    if (caption) button->setText(text);
     button->setDown(c.Down);
   }
-  if (c.kind == table::ControlKind::Line || c.kind == table::ControlKind::Shape) {
+  if (colours && (c.kind == table::ControlKind::Line || c.kind == table::ControlKind::Shape)) {
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, ResolveColour(c.kind == table::ControlKind::Line ? c.ForeColor : c.BackColor));
     widget.setPalette(palette);
   }
-  widget.setVisible(c.Visible);
+  if (before == nullptr || before->Visible != c.Visible) widget.setVisible(c.Visible);
 }
 
 }  // namespace view

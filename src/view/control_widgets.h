@@ -23,7 +23,9 @@ QColor ResolveColour(const table::Colour& colour);
 // A widget of the right kind for a control; its look is set by ApplyControl.
 QWidget* CreateControlWidget(const table::Control& control, QWidget* parent);
 
-// Brings the widget in line with the control's record.
-void ApplyControl(QWidget& widget, const table::Control& control, const Projection& projection);
+// Brings the widget in line with the control's record; with the record applied before, only in what
+// has changed since (nullptr: in everything).
+void ApplyControl(QWidget& widget, const table::Control& control, const table::Control* before,
+                  const Projection& projection);
 
 }  // namespace view

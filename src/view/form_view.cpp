@@ -34,7 +34,7 @@ QString BuiltInPath(const table::PictureRef& picture) {
 FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), form_(form) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(":/pictures/icon.png"));
+  setWindowIcon(QIcon(QPixmap::fromImage(ReadBuiltInImage(":/pictures/icon.png"))));
   setMouseTracking(true);
   installEventFilter(this);
 
@@ -209,11 +209,12 @@ void FormView::changeEvent(QEvent* event) {
 
 void FormView::Sync() {
   ApplyWindow();
-  for (int id = 0; id < form_.controls.size(); ++id) {
-    const table::Control& control = form_.controls[id];
+  const table::ControlSet& controls = form_.controls;
+  for (int id = 0; id < controls.size(); ++id) {
+    const table::Control& control = controls[id];
     auto& applied = applied_[static_cast<size_t>(id)];
     if (applied && *applied == control) continue;
-    ApplyControl(*WidgetOf(id), control, projection_);
+    ApplyControl(*WidgetOf(id), control, applied ? &*applied : nullptr, projection_);
     applied = control;
   }
   if (appliedStacking_ != form_.controls.StackingVersion()) Restack();
@@ -278,9 +279,9 @@ QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
   if (cached != fileCache_.end()) return *cached;
   QPixmap pixmap;
   if (!file) {
-    pixmap.load(key);
+    pixmap = QPixmap::fromImage(ReadBuiltInImage(key));
   } else if (const auto contents = ReadFileBytes(std::filesystem::path(picture.path))) {
-    pixmap.loadFromData(*contents);
+    pixmap = QPixmap::fromImage(ReadImage(*contents));
   }
   // Pictures keep their own pixel size whatever the scale of the screen.
   pixmap.setDevicePixelRatio(projection_.devicePixelRatio);

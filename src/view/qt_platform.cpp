@@ -1,9 +1,11 @@
 #include "view/qt_platform.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,24 @@ std::optional<QByteArray> ReadFileBytes(const std::filesystem::path& file) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+QImage ReadImage(const QByteArray& contents) {
+  const char* format = nullptr;
+  if (contents.startsWith("BM")) format = "bmp";
+  if (contents.startsWith("\x89PNG\r\n\x1a\n")) format = "png";
+  QBuffer buffer;
+  buffer.setData(contents);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  if (format != nullptr) reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+QImage ReadBuiltInImage(const QString& resource) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return ReadImage(file.readAll());
+}
+
 int QtDisplay::PixelsPerInch() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return 96;
@@ -51,7 +71,7 @@ std::optional<platform::PixelSize> QtPictureFiles::LoadableSize(const std::files
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents->constData());
   const auto size = static_cast<size_t>(contents->size());
   if (platform::IsTruncatedBitmap({bytes, std::min<size_t>(size, 64)}, size)) return std::nullopt;
-  const QImage image = QImage::fromData(*contents);
+  const QImage image = ReadImage(*contents);
   if (image.isNull()) return std::nullopt;
   return platform::PixelSize{image.width(), image.height()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <filesystem>
 #include <optional>
 
@@ -16,6 +17,13 @@ std::filesystem::path RunningExecutable();
 // A file's whole contents, read through the native path (Qt would need the name as text, which
 // not every name on Linux is), or nothing when it is not a readable plain file. Never throws.
 std::optional<QByteArray> ReadFileBytes(const std::filesystem::path& file);
+
+// A picture file's contents decoded, or a null image. Bitmaps and PNG, which Qt reads itself, are
+// read as what their first bytes say they are: otherwise Qt loads every image format plugin (and
+// the libraries behind them) to ask each whether it knows the file, a good part of start-up.
+QImage ReadImage(const QByteArray& contents);
+// A picture built into the program (":/pictures/..."), read the same way.
+QImage ReadBuiltInImage(const QString& resource);
 
 // The screen's applied DPI: its logical DPI times its device pixel ratio (96 on a plain
 // display, 120 with a scale factor of 1.25).
