@@ -59,28 +59,34 @@ int AccessibleTable::ControlOf(const QObject* widget) const {
   return table::kNoControl;
 }
 
-void AccessibleTable::Apply() {
+AccessibleTable::Context AccessibleTable::ContextNow() const {
+  return {form_.window.Width,
+          form_.window.Height,
+          form_.controls[form_.Picture2].Visible,
+          form_.controls[form_.Frame1].Visible,
+          form_.SelectedSpread,
+          form_.CurrentBack(),
+          form_.PlacedSlot};
+}
+
+void AccessibleTable::Apply(const std::vector<int>& changed) {
   const QString title = QString::fromStdString(form_.window.Caption);
   if (window_.accessibleName() != title) window_.setAccessibleName(title);
-  for (int id = 0; id < form_.controls.size(); ++id) {
-    const table::Control& control = form_.controls[id];
-    QWidget& widget = *widgets_[static_cast<size_t>(id)];
-    const Told now{QString::fromStdString(form_.AccessibleName(id)),
-                   QString::fromStdString(form_.AccessibleDescription(id)),
-                   control.Visible && (Decoration(control.kind) || form_.InSight(id)), form_.Focusable(id)};
-    // The widget's own visibility is set from the record whenever the record changes: hide it
-    // again when it lies out of sight.
-    if (widget.isHidden() == now.shown) widget.setVisible(now.shown);
-    auto& told = told_[static_cast<size_t>(id)];
-    if (told && told->name == now.name && told->description == now.description && told->focusable == now.focusable)
-      continue;
-    // Qt sends the name and description events that announce a change.
-    widget.setAccessibleName(now.name);
-    widget.setAccessibleDescription(now.description);
-    // Text boxes keep taking the focus from a click, for selecting their text; the rest only from Tab.
-    const Qt::FocusPolicy reachable = TextBox(control.kind) ? Qt::StrongFocus : Qt::TabFocus;
-    widget.setFocusPolicy(now.focusable ? reachable : Qt::NoFocus);
-    told = now;
+  const Context now = ContextNow();
+  if (context_ != now) {
+    context_ = now;
+    for (int id = 0; id < form_.controls.size(); ++id) ApplyTo(id);
+  } else {
+    // A pile is named after the card name under it, and Prev and Next after the reader's place.
+    for (int id : changed) {
+      ApplyTo(id);
+      const table::Control& control = form_.controls[id];
+      if (control.array == table::ControlArray::Label1) ApplyTo(form_.imgPile[control.index]);
+      if (id == form_.Label5 || id == form_.Text2) {
+        ApplyTo(form_.Command5);
+        ApplyTo(form_.Command6);
+      }
+    }
   }
   if (window_.focusWidget() == nullptr || ControlOf(window_.focusWidget()) == table::kNoControl) {
     const int first = form_.InitialFocus();
@@ -88,6 +94,27 @@ void AccessibleTable::Apply() {
   }
   QWidget* focused = window_.focusWidget();
   ring_->Follow(ControlOf(focused) != table::kNoControl ? focused : nullptr);
+}
+
+void AccessibleTable::ApplyTo(int id) {
+  const table::Control& control = form_.controls[id];
+  QWidget& widget = *widgets_[static_cast<size_t>(id)];
+  const Told now{QString::fromStdString(form_.AccessibleName(id)),
+                 QString::fromStdString(form_.AccessibleDescription(id)),
+                 control.Visible && (Decoration(control.kind) || form_.InSight(id)), form_.Focusable(id)};
+  // The widget's own visibility is set from the record whenever the record changes: hide it
+  // again when it lies out of sight.
+  if (widget.isHidden() == now.shown) widget.setVisible(now.shown);
+  auto& told = told_[static_cast<size_t>(id)];
+  if (told && told->name == now.name && told->description == now.description && told->focusable == now.focusable)
+    return;
+  // Qt sends the name and description events that announce a change.
+  widget.setAccessibleName(now.name);
+  widget.setAccessibleDescription(now.description);
+  // Text boxes keep taking the focus from a click, for selecting their text; the rest only from Tab.
+  const Qt::FocusPolicy reachable = TextBox(control.kind) ? Qt::StrongFocus : Qt::TabFocus;
+  widget.setFocusPolicy(now.focusable ? reachable : Qt::NoFocus);
+  told = now;
 }
 
 }  // namespace view

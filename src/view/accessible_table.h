@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,12 +30,24 @@ class AccessibleTable {
   ~AccessibleTable() { QObject::disconnect(followFocus_); }
   AccessibleTable(const AccessibleTable&) = delete;
   AccessibleTable& operator=(const AccessibleTable&) = delete;
-  // Brings every widget in line with the form; after every change of the form's records.
-  void Apply();
+  // Brings the widgets in line with the form after a change of its records: those of the changed
+  // controls, or all of them when something that every name or reach depends on has changed.
+  void Apply(const std::vector<int>& changed);
   // The control a widget shows, or kNoControl.
   int ControlOf(const QObject* widget) const;
 
  private:
+  // What the names and the reach of many controls depend on at once.
+  struct Context {
+    int width = 0, height = 0;
+    bool intro = false, help = false;
+    int spread = 0, currentBack = 0;
+    std::array<std::int16_t, table::kPositions> placed{};
+    bool operator==(const Context&) const = default;
+  };
+  Context ContextNow() const;
+  void ApplyTo(int id);
+
   struct Told {
     QString name, description;
     bool shown = false;
@@ -45,6 +58,7 @@ class AccessibleTable {
   QWidget& window_;
   const std::vector<QWidget*>& widgets_;
   std::vector<std::optional<Told>> told_;
+  std::optional<Context> context_;
   FocusRing* ring_;
   QMetaObject::Connection followFocus_;
 };

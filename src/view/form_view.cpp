@@ -210,15 +210,17 @@ void FormView::changeEvent(QEvent* event) {
 void FormView::Sync() {
   ApplyWindow();
   const table::ControlSet& controls = form_.controls;
+  changed_.clear();
   for (int id = 0; id < controls.size(); ++id) {
     const table::Control& control = controls[id];
     auto& applied = applied_[static_cast<size_t>(id)];
     if (applied && *applied == control) continue;
     ApplyControl(*WidgetOf(id), control, applied ? &*applied : nullptr, projection_);
     applied = control;
+    changed_.push_back(id);
   }
   if (appliedStacking_ != form_.controls.StackingVersion()) Restack();
-  accessible_->Apply();
+  accessible_->Apply(changed_);
   if (canvas_) canvas_->Flush();
 }
 

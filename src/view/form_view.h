@@ -54,6 +54,7 @@ class FormView : public QWidget {
   Projection projection_;
   std::vector<QWidget*> widgets_;
   std::vector<std::optional<table::Control>> applied_;
+  std::vector<int> changed_;  // the controls the last Sync() applied, kept to spare an allocation
   std::optional<table::WindowRecord> appliedWindow_;
   QSize appliedFrame_{0, 0};
   std::uint64_t appliedStacking_ = ~0ull;

@@ -25,7 +25,8 @@ vv_start_display() {
   exec 3>"$vv_work/display"
   local access=()
   [ -n "${VV_RUN_AS:-}" ] && access=(-ac)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "${access[@]}" >"$vv_work/xvfb.log" 2>&1 &
+  # -noreset: a program started just as the previous one leaves must still find the server.
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp "${access[@]}" >"$vv_work/xvfb.log" 2>&1 &
   vv_xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$vv_work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$vv_work/display")"
