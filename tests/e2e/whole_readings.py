@@ -84,11 +84,16 @@ def drag(x1, y1, x2, y2, steps=8):
 
 # ---- the accessibility tree ----------------------------------------------------------------------
 
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name and "velora" in app.name.lower():
-            return app
-    return None
+def find_app(timeout=15.0):
+    """The program's application, once it has registered on the accessibility bus."""
+    deadline = time.time() + timeout
+    while True:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name and "velora" in app.name.lower():
+                return app
+        if time.time() > deadline:
+            return None
+        time.sleep(0.3)
 
 
 def showing_nodes():
@@ -140,19 +145,23 @@ def shorten(value):
     return value[:70] + "..." if isinstance(value, str) and len(value) > 70 else value
 
 
-def node_named(name, timeout=4.0):
+def is_button(node):
+    return node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+
+
+def node_named(name, timeout=4.0, kind=lambda node: True):
     deadline = time.time() + timeout
     while True:
         for n, node in showing_nodes():
-            if n == name:
+            if n == name and kind(node):
                 return node
         if time.time() > deadline:
             raise Fault(f"no showing \"{name}\" in the accessibility tree")
         time.sleep(0.2)
 
 
-def click_named(name):
-    x, y, w, h = extents(node_named(name))
+def click_named(name, kind=is_button):
+    x, y, w, h = extents(node_named(name, kind=kind))
     click(x + w // 2, y + h // 2)
 
 
@@ -310,7 +319,7 @@ class Reading:
             label = labels.get(k)
             if label is None or label[0] != card_name:
                 fault(f"{spread['name']}: the name under position {k} reads {label and label[0]!r}, not {card_name}")
-            else:
+            elif k != 13:  # the thirteenth pile lies over its own name, by design
                 lx, ly, lw, lh = extents(label[1])
                 if yellow_pixels(region(shot, lx, ly, lw, lh)) < 20:
                     fault(f"{spread['name']}: the name {card_name} under position {k} is not seen on the screen")
@@ -357,12 +366,13 @@ class Reading:
 
     def help_and_exit(self, spread):
         click_named("Help")
-        help_text = text_of(node_named("Help"))
+        # The help text box is named as the Help button is.
+        help_text = text_of(node_named("Help", kind=lambda node: not is_button(node)))
         if not (help_text.startswith(HELP_START) and help_text.endswith(HELP_END)):
             fault(f"{spread['name']}: Help shows {shorten(help_text)!r}")
         wait_for(lambda: text_of(node_named("Title")), WINDOW_TITLE, f"{spread['name']}: the help title")
         click_named("Exit Text")
-        panel = {"Help", "Title", "Exit Text", "Next", "Prev"}
+        panel = {"Title", "Exit Text", "Next", "Prev", "Interpretation", "Position title"}
         wait_for(lambda: sorted(panel & {n for n, _ in showing_nodes()}), [],
                  f"{spread['name']}: side panel controls in sight after Exit Text")
 
@@ -382,7 +392,7 @@ class Reading:
         return midway, back
 
     def run(self, index, spread):
-        click_named(spread["name"])
+        click_named(spread["name"], kind=lambda node: True)
         self.expect_positions(spread, "empty", "after the pick")
         self.check_pile_places(spread)
         self.place_backs(index, spread)
