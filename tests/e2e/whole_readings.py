@@ -123,9 +123,13 @@ def text_of(node):
         return node.name or ""
 
 
+# The tree gives places in the toolkit's own pixels, which a scale factor makes larger on the screen.
+scale = 1.0
+
+
 def extents(node):
     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
+    return tuple(round(v * scale) for v in (e.x, e.y, e.width, e.height))
 
 
 def wait_for(read, expected, what, timeout=4.0):
@@ -202,8 +206,9 @@ def mean_colour(rows):
 
 
 def yellow_pixels(rows):
+    """Pixels of the names' yellow, also where small letters are smoothed into a light face."""
     return sum(1 for row in rows for i in range(0, len(row), 3)
-               if row[i] > 190 and row[i + 1] > 178 and row[i + 2] < 115)
+               if row[i] > 150 and row[i + 1] > 140 and row[i + 2] < row[i] - 80)
 
 
 # ---- one reading --------------------------------------------------------------------------------
@@ -416,6 +421,8 @@ def main():
     args = parser.parse_args()
     with open(args.catalogue) as f:
         catalogue = json.load(f)
+    global scale
+    scale = 15 / args.twips_per_pixel
     reading = Reading(args, catalogue)
     completed = 0
     started = time.time()
