@@ -11,20 +11,22 @@ trap 'rm -f "$log"' EXIT
 # ctest's own summary lines are kept, so that the closing line can count what really ran.
 run_ctest() {
   local status=0
-  ctest --output-on-failure -j "$(nproc)" "$@" 2>&1 | tee -a "$log" || status=$?
+  ctest --output-on-failure "$@" 2>&1 | tee -a "$log" || status=$?
   return "$status"
 }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-run_ctest --test-dir build
+# Most end-to-end tests spend their time waiting on the program, so twice as many run as there are
+# cores.
+run_ctest --test-dir build -j "$(($(nproc) * 2))"
 
 # Every report of a sanitizer stops the test that caused it, which fails the run.
 cmake -S . -B build/sanitize -DVV_SANITIZE=ON -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 >/dev/null
 cmake --build build/sanitize -j "$(nproc)" --target vv_core_tests vv_view_tests vv_side_panel_tests \
   vv_pictures_tests vv_registry_tests vv_meanings_tests vv_linux_platform_tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_ctest --test-dir build/sanitize -E '^(EndToEnd|Package)\.'
+  run_ctest --test-dir build/sanitize -j "$(nproc)" -E '^(EndToEnd|Package)\.'
 
 bash scripts/fuzz.sh 20
 

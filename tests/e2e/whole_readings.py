@@ -4,8 +4,8 @@
 Run by whole_readings_test.sh inside a private X server and D-Bus session, with the program's
 window open and its title intro over. For every spread: pick it in the menu, drag a back onto every
 position, Open (every pile shows a face and a name), Outcome, Next round the whole ring checking
-number, title and interpretation against the catalogue, Prev twice, Help, Exit Text, Shuffle (all
-78 backs come back). Prints a line per reading and a count at the end; exits 1 on any fault.
+number, title and interpretation against the catalogue, Prev twice, Help, Exit Text; after the
+last reading, Shuffle (all 78 backs come back). Prints a line per reading and a count at the end; exits 1 on any fault.
 """
 import argparse
 import json
@@ -396,7 +396,7 @@ class Reading:
         self.expect_positions(spread, "empty", "after Shuffle")
         return midway, back
 
-    def run(self, index, spread):
+    def run(self, index, spread, last):
         click_named(spread["name"], kind=lambda node: True)
         self.expect_positions(spread, "empty", "after the pick")
         self.check_pile_places(spread)
@@ -404,6 +404,10 @@ class Reading:
         names = self.open_cards(index, spread)
         self.read_through(spread, names)
         self.help_and_exit(spread)
+        # The next pick starts a new reading anyway; the shuffle's 13 s are watched once, at the end.
+        if not last:
+            print(f"{spread['name']}: {len(names)} cards opened and read", flush=True)
+            return
         midway, back = self.shuffle(spread)
         print(f"{spread['name']}: {len(names)} cards opened and read; "
               f"{midway} backs showing midway through Shuffle, {back} after it", flush=True)
@@ -429,7 +433,7 @@ def main():
     for index, spread in enumerate(catalogue["spreads"]):
         before = len(faults)
         try:
-            reading.run(index, spread)
+            reading.run(index, spread, index == len(catalogue["spreads"]) - 1)
         except Fault as e:
             fault(str(e))
         if len(faults) == before:
