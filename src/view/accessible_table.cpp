@@ -21,6 +21,7 @@ bool TextBox(table::ControlKind kind) {
 }  // namespace
 
 FocusRing::FocusRing(QWidget* window) : QWidget(window) {
+  setObjectName("focusRing");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   hide();
@@ -48,8 +49,15 @@ void FocusRing::paintEvent(QPaintEvent*) {
 AccessibleTable::AccessibleTable(const table::frmReading& form, QWidget& window, const std::vector<QWidget*>& widgets)
     : form_(form), window_(window), widgets_(widgets), told_(widgets.size()), ring_(new FocusRing(&window)) {
   followFocus_ = QObject::connect(qApp, &QApplication::focusChanged, ring_, [this](QWidget*, QWidget* now) {
-    ring_->Follow(ControlOf(now) != table::kNoControl ? now : nullptr);
+    ring_->Follow(keyboardInUse_ && ControlOf(now) != table::kNoControl ? now : nullptr);
   });
+}
+
+void AccessibleTable::KeyboardInUse(bool inUse) {
+  if (keyboardInUse_ == inUse) return;
+  keyboardInUse_ = inUse;
+  QWidget* focused = window_.focusWidget();
+  ring_->Follow(keyboardInUse_ && ControlOf(focused) != table::kNoControl ? focused : nullptr);
 }
 
 int AccessibleTable::ControlOf(const QObject* widget) const {
@@ -93,7 +101,7 @@ void AccessibleTable::Apply(const std::vector<int>& changed) {
     if (first != table::kNoControl) widgets_[static_cast<size_t>(first)]->setFocus(Qt::OtherFocusReason);
   }
   QWidget* focused = window_.focusWidget();
-  ring_->Follow(ControlOf(focused) != table::kNoControl ? focused : nullptr);
+  ring_->Follow(keyboardInUse_ && ControlOf(focused) != table::kNoControl ? focused : nullptr);
 }
 
 void AccessibleTable::ApplyTo(int id) {

@@ -33,6 +33,9 @@ class AccessibleTable {
   // Brings the widgets in line with the form after a change of its records: those of the changed
   // controls, or all of them when something that every name or reach depends on has changed.
   void Apply(const std::vector<int>& changed);
+  // The ring shows where the focus is while the keyboard is in use: from a key until a mouse press,
+  // and at the start, so that a keyboard user finds the focus.
+  void KeyboardInUse(bool inUse);
   // The control a widget shows, or kNoControl.
   int ControlOf(const QObject* widget) const;
 
@@ -60,6 +63,7 @@ class AccessibleTable {
   std::vector<std::optional<Told>> told_;
   std::optional<Context> context_;
   FocusRing* ring_;
+  bool keyboardInUse_ = true;
   QMetaObject::Connection followFocus_;
 };
 

@@ -69,10 +69,15 @@ FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), 
 FormView::~FormView() { form_.SetCanvas(nullptr); }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) return ForwardKey(watched, *static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::KeyPress) {
+    accessible_->KeyboardInUse(true);
+    return ForwardKey(watched, *static_cast<QKeyEvent*>(event));
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+      accessible_->KeyboardInUse(false);
+      break;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       break;

@@ -100,3 +100,21 @@ TEST(KeyboardView, WidgetsCarryTheNamesAPersonHears) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ring marks the focus while the keyboard is in use: at the start, gone with a mouse press,
+// back with the next key.
+TEST(KeyboardView, FocusRingShowsWhileTheKeyboardIsInUse) {
+  Shown s;
+  auto* ring = s.window.findChild<QWidget*>("focusRing");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->isVisible());
+  QTest::mouseClick(&s.window, Qt::LeftButton, {}, QPoint(5, 5));  // bare table
+  EXPECT_FALSE(ring->isVisible());
+  s.Press(Qt::Key_Tab);
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_EQ(ring->geometry().center(), s.Focused()->geometry().center());
+}
+
+}  // namespace
