@@ -5,15 +5,7 @@
 # Usage: keyboard_reading_test.sh PROGRAM. With SCREENSHOT_DIR set, the screenshots are kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# AT-SPI lives on a session bus: give the test a private one, with a runtime folder of its own
-# for the accessibility bus, so that tests reading the tree can run side by side.
-if [ -z "${VV_PRIVATE_BUS:-}" ]; then
-  runtime=$(mktemp -d)
-  status=0
-  XDG_RUNTIME_DIR=$runtime VV_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@" || status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
+source "$here/private_bus.sh"
 program=$(realpath "$1")
 deck="$here/../../src/deck"
 

@@ -6,15 +6,7 @@
 # QT_SCALE_FACTOR=1.25 among the assignments gives the Large layout.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# AT-SPI lives on a session bus: give the test a private one, with a runtime folder of its own
-# for the accessibility bus, so that tests reading the tree can run side by side.
-if [ -z "${VV_PRIVATE_BUS:-}" ]; then
-  runtime=$(mktemp -d)
-  status=0
-  XDG_RUNTIME_DIR=$runtime VV_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@" || status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
+source "$here/private_bus.sh"
 program=$(realpath "$1") facts=$2 shots=$3
 shift 3
 
