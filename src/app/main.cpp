@@ -15,9 +15,13 @@
 #include "platform/windows/windows_desktop_shortcut.h"
 #else
 #include "platform/linux/desktop_shortcut.h"
+#include "platform/linux/font_config_warm_up.h"
 #endif
 
 int main(int argc, char* argv[]) {
+#ifndef _WIN32
+  platform::FontConfigWarmUp fonts;  // while the application connects to the display
+#endif
   QApplication app(argc, argv);
   // One style on every desktop, so that the buttons show their own back colours.
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
@@ -43,7 +47,10 @@ int main(int argc, char* argv[]) {
 
   table::frmReading form({display, screen, shortcut, pictures, random, timers, folder});
   form.Load();
-  view::FormView window(form);
+#ifndef _WIN32
+  fonts.Wait();
+#endif
+  view::FormView window(form, view::FormView::Build::IntroFirst);
   timers.SetTickHandler([&window](table::TimerId id) { window.Tick(id); });
   window.Sync();
   window.show();

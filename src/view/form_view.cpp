@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -31,7 +32,7 @@ QString BuiltInPath(const table::PictureRef& picture) {
 
 }  // namespace
 
-FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), form_(form) {
+FormView::FormView(table::frmReading& form, Build build, QWidget* parent) : QWidget(parent), form_(form) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QPixmap::fromImage(ReadBuiltInImage(":/pictures/icon.png"))));
@@ -45,30 +46,62 @@ FormView::FormView(table::frmReading& form, QWidget* parent) : QWidget(parent), 
 
   widgets_.resize(static_cast<size_t>(form_.controls.size()), nullptr);
   applied_.resize(widgets_.size());
-  for (int id = 0; id < form_.controls.size(); ++id) {
-    const table::Control& control = form_.controls[id];
-    QWidget* parentWidget = control.parent == table::Control::kWindow ? this : WidgetOf(control.parent);
-    QWidget* widget = nullptr;
-    if (control.kind == table::ControlKind::Canvas) {
-      canvas_ = new CanvasWidget(parentWidget, control.Width, control.Height, form_.PixelsPerInch(),
-                                 projection_.devicePixelRatio, ResolveColour(control.BackColor));
-      canvas_->setObjectName(QString::fromStdString(control.name));
-      form_.SetCanvas(canvas_);
-      widget = canvas_;
-    } else {
-      widget = CreateControlWidget(control, parentWidget);
+  if (build == Build::IntroFirst) {
+    for (int id = 0; id < form_.controls.size(); ++id) {
+      if (OnTheCanvas(id)) BuildWidget(id);
     }
-    widget->setMouseTracking(true);
-    widget->installEventFilter(this);
-    widgets_[static_cast<size_t>(id)] = widget;
+    Sync();
+  } else {
+    BuildTheRest();
+  }
+}
+
+// The canvas and what it holds, which is all a window opening with the title intro shows at first.
+bool FormView::OnTheCanvas(int id) const {
+  for (int c = id; c != table::Control::kWindow; c = form_.controls[c].parent) {
+    if (form_.controls[c].kind == table::ControlKind::Canvas) return true;
+  }
+  return false;
+}
+
+void FormView::BuildWidget(int id) {
+  const table::Control& control = form_.controls[id];
+  QWidget* parentWidget = control.parent == table::Control::kWindow ? this : WidgetOf(control.parent);
+  QWidget* widget = nullptr;
+  if (control.kind == table::ControlKind::Canvas) {
+    canvas_ = new CanvasWidget(parentWidget, control.Width, control.Height, form_.PixelsPerInch(),
+                               projection_.devicePixelRatio, ResolveColour(control.BackColor));
+    canvas_->setObjectName(QString::fromStdString(control.name));
+    form_.SetCanvas(canvas_);
+    widget = canvas_;
+  } else {
+    widget = CreateControlWidget(control, parentWidget);
+  }
+  widget->setMouseTracking(true);
+  widget->installEventFilter(this);
+  widgets_[static_cast<size_t>(id)] = widget;
+}
+
+void FormView::BuildTheRest() {
+  for (int id = 0; id < form_.controls.size(); ++id) {
+    if (widgets_[static_cast<size_t>(id)] == nullptr) BuildWidget(id);
   }
   accessible_ = std::make_unique<AccessibleTable>(form_, *this, widgets_);
+  appliedStacking_ = ~0ull;  // the new widgets came on top of those built before them
   Sync();
 }
 
 FormView::~FormView() { form_.SetCanvas(nullptr); }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  // The rest of the window is built once the first frame is on the screen.
+  if (!accessible_) {
+    if (event->type() == QEvent::Paint && !restComing_) {
+      restComing_ = true;
+      QTimer::singleShot(0, this, &FormView::BuildTheRest);
+    }
+    if (event->type() == QEvent::KeyPress) return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     accessible_->KeyboardInUse(true);
     return ForwardKey(watched, *static_cast<QKeyEvent*>(event));
@@ -219,13 +252,13 @@ void FormView::Sync() {
   for (int id = 0; id < controls.size(); ++id) {
     const table::Control& control = controls[id];
     auto& applied = applied_[static_cast<size_t>(id)];
-    if (applied && *applied == control) continue;
+    if ((applied && *applied == control) || widgets_[static_cast<size_t>(id)] == nullptr) continue;
     ApplyControl(*WidgetOf(id), control, applied ? &*applied : nullptr, projection_);
     applied = control;
     changed_.push_back(id);
   }
   if (appliedStacking_ != form_.controls.StackingVersion()) Restack();
-  accessible_->Apply(changed_);
+  if (accessible_) accessible_->Apply(changed_);
   if (canvas_) canvas_->Flush();
 }
 
@@ -272,7 +305,9 @@ void FormView::ApplyWindow() {
 }
 
 void FormView::Restack() {
-  for (int id : form_.controls.Stacking()) WidgetOf(id)->raise();
+  for (int id : form_.controls.Stacking()) {
+    if (QWidget* widget = WidgetOf(id)) widget->raise();
+  }
   appliedStacking_ = form_.controls.StackingVersion();
 }
 

@@ -19,12 +19,16 @@ namespace view {
 class FormView : public QWidget {
   Q_OBJECT
  public:
-  explicit FormView(table::frmReading& form, QWidget* parent = nullptr);
+  // The window is built whole, or, where it opens with the title intro, the intro's canvas first
+  // and the rest once its first frame is on the screen.
+  enum class Build { Whole, IntroFirst };
+  explicit FormView(table::frmReading& form, Build build = Build::Whole, QWidget* parent = nullptr);
   ~FormView() override;
 
   void Sync();
   // A timer's tick, handed to the form; then the window shows its new state.
   void Tick(table::TimerId id);
+  // The control's widget; nullptr while the window has not built it yet.
   QWidget* WidgetOf(int control) const {
     Q_ASSERT(control >= 0 && control < static_cast<int>(widgets_.size()));
     return widgets_[static_cast<size_t>(control)];
@@ -40,6 +44,10 @@ class FormView : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  bool OnTheCanvas(int id) const;
+  void BuildWidget(int id);
+  // Builds every control not yet built, and what the window tells assistive technology.
+  void BuildTheRest();
   int Forward(const table::PointerEvent& event);
   // A key on the focused control becomes a key of the form; the focus goes where the form says.
   bool ForwardKey(QObject* watched, const QKeyEvent& key);
@@ -60,7 +68,8 @@ class FormView : public QWidget {
   std::uint64_t appliedStacking_ = ~0ull;
   QHash<QString, QPixmap> fileCache_;
   CanvasWidget* canvas_ = nullptr;
-  std::unique_ptr<AccessibleTable> accessible_;
+  std::unique_ptr<AccessibleTable> accessible_;  // made once every control has its widget
+  bool restComing_ = false;
 };
 
 }  // namespace view

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,16 +45,21 @@ struct Program {
     QApplication::processEvents();
   }
 
-  // Stops as the window appears and the title intro begins; the virtual clock then drives it.
+  // Stops as the window appears and the title intro begins, the table's controls built behind the
+  // intro's first frame; the virtual clock then drives it.
   void StartWithIntro() {
+    Create(view::FormView::Build::IntroFirst);
+    window->show();
+    form->StartTitleIntro();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->WidgetOf(form->Command1) != nullptr; }));
+  }
+
+  void Create(view::FormView::Build build) {
     form = std::make_unique<table::frmReading>(
         table::FormServices{display, display, shortcut, pictures, random, timers, programFolder});
     form->Load();
-    window = std::make_unique<view::FormView>(*form);
+    window = std::make_unique<view::FormView>(*form, build);
     timers.SetTickHandler([this](table::TimerId id) { window->Tick(id); });
-    window->show();
-    form->StartTitleIntro();
-    QApplication::processEvents();
   }
 
   void WriteBack(const QImage& image) {
@@ -202,6 +208,46 @@ TEST(FormView, BadBackPictureKeepsTheBuiltInBack) {
       EXPECT_TRUE(program.window->WidgetOf(id)->isVisible()) << c.what;
     }
   }
+}
+
+// Opening with the intro, the window is at first the canvas and its letters alone; once that frame
+// is drawn the rest follows, and the window is then the one a whole build makes, widget for widget,
+// in the same stacking order and to the pixel.
+TEST(FormView, DrawsTheIntroFirstThenTheSameWindowAsAWholeBuild) {
+  Program first;
+  first.Create(view::FormView::Build::IntroFirst);
+  const table::frmReading& form = *first.form;
+  for (int id = 0; id < form.controls.size(); ++id) {
+    const bool onCanvas = id == form.Picture2 || form.controls[id].parent == form.Picture2;
+    EXPECT_EQ(first.window->WidgetOf(id) != nullptr, onCanvas) << form.controls[id].name;
+  }
+  first.window->show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.window->WidgetOf(form.Command1) != nullptr; }));
+
+  Program whole;
+  whole.Create(view::FormView::Build::Whole);
+  whole.window->show();
+  QApplication::processEvents();
+  auto stacking = [](const QWidget& window) {
+    QStringList names;
+    for (const QObject* child : window.children()) {
+      if (child->objectName() != "focusRing") names << child->objectName();
+    }
+    return names;
+  };
+  EXPECT_EQ(stacking(*first.window), stacking(*whole.window));
+  for (int id = 0; id < form.controls.size(); ++id) {
+    const QWidget& built = *first.window->WidgetOf(id);
+    const QWidget& expected = *whole.window->WidgetOf(id);
+    const std::string& name = form.controls[id].name;
+    EXPECT_STREQ(built.metaObject()->className(), expected.metaObject()->className()) << name;
+    EXPECT_EQ(built.geometry(), expected.geometry()) << name;
+    EXPECT_EQ(built.isVisibleTo(first.window.get()), expected.isVisibleTo(whole.window.get())) << name;
+    EXPECT_EQ(built.font(), expected.font()) << name;
+    EXPECT_EQ(built.accessibleName(), expected.accessibleName()) << name;
+    EXPECT_EQ(built.focusPolicy(), expected.focusPolicy()) << name;
+  }
+  EXPECT_EQ(first.window->grab().toImage(), whole.window->grab().toImage());
 }
 
 // The intro canvas keeps what the fireworks drew in a backing image, so a repaint (a grab paints the
