@@ -78,6 +78,10 @@ kill "$vv_app_pid"; wait "$vv_app_pid" 2>/dev/null || true; vv_app_pid=''
 
 vv_start_program "$program"
 vv_wait_for_intro
+# A second after the intro's last step, so that the 10 s surely take in the one wake-up that follows
+# it: Qt's pixmap cache, which the style drew the uncovered buttons through, trimming itself some
+# 10 s later (with the cache turned off, there is none).
+sleep 1
 idle "$vv_app_pid" "program after the intro"
 # "The Calendar Spread" from the menu, a back onto each of its 13 positions, Open, and every face shown.
 vv_move 7260 2765; vv_down 1; vv_up 1; vv_move 100 100
