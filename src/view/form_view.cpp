@@ -94,7 +94,8 @@ void FormView::BuildTheRest() {
 FormView::~FormView() { form_.SetCanvas(nullptr); }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
-  // The rest of the window is built once the first frame is on the screen.
+  // The rest of the window is built once the first frame is on the screen; keys wait for it, as
+  // there is nothing yet to move the focus to.
   if (!accessible_) {
     if (event->type() == QEvent::Paint && !restComing_) {
       restComing_ = true;
@@ -109,7 +110,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      accessible_->KeyboardInUse(false);
+      if (accessible_) accessible_->KeyboardInUse(false);
       break;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:

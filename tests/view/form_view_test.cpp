@@ -212,7 +212,7 @@ TEST(FormView, BadBackPictureKeepsTheBuiltInBack) {
 
 // Opening with the intro, the window is at first the canvas and its letters alone; once that frame
 // is drawn the rest follows, and the window is then the one a whole build makes, widget for widget,
-// in the same stacking order and to the pixel.
+// in the same stacking order and to the pixel, whatever input came before.
 TEST(FormView, DrawsTheIntroFirstThenTheSameWindowAsAWholeBuild) {
   Program first;
   first.Create(view::FormView::Build::IntroFirst);
@@ -222,6 +222,10 @@ TEST(FormView, DrawsTheIntroFirstThenTheSameWindowAsAWholeBuild) {
     EXPECT_EQ(first.window->WidgetOf(id) != nullptr, onCanvas) << form.controls[id].name;
   }
   first.window->show();
+  // A click and a key before the rest is built.
+  QTest::mouseClick(first.window->WidgetOf(form.Picture2), Qt::LeftButton);
+  QTest::keyClick(first.window.get(), Qt::Key_Tab);
+  ASSERT_EQ(first.window->WidgetOf(form.Command1), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return first.window->WidgetOf(form.Command1) != nullptr; }));
 
   Program whole;
