@@ -78,6 +78,8 @@ void FormView::BuildWidget(int id) {
     widget = CreateControlWidget(control, parentWidget);
   }
   widget->setMouseTracking(true);
+  // Reached by the keyboard, or focused by a click, only once the form says so.
+  widget->setFocusPolicy(Qt::NoFocus);
   widget->installEventFilter(this);
   widgets_[static_cast<size_t>(id)] = widget;
 }

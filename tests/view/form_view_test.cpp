@@ -223,7 +223,7 @@ TEST(FormView, DrawsTheIntroFirstThenTheSameWindowAsAWholeBuild) {
   }
   first.window->show();
   // A click and a key before the rest is built.
-  QTest::mouseClick(first.window->WidgetOf(form.Picture2), Qt::LeftButton);
+  QTest::mouseClick(first.window->WidgetOf(form.Text8[0]), Qt::LeftButton);
   QTest::keyClick(first.window.get(), Qt::Key_Tab);
   ASSERT_EQ(first.window->WidgetOf(form.Command1), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return first.window->WidgetOf(form.Command1) != nullptr; }));
