@@ -52,7 +52,6 @@ int main(int argc, char* argv[]) {
 #endif
   view::FormView window(form, view::FormView::Build::IntroFirst);
   timers.SetTickHandler([&window](table::TimerId id) { window.Tick(id); });
-  window.Sync();
   window.show();
   form.StartTitleIntro();
   return app.exec();
