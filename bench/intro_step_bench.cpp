@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "support/fake_platform.h"
-#include "view/form_view.h"
+#include "view/qt/form_view.h"
 
 namespace {
 

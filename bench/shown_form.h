@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "support/fake_platform.h"
-#include "view/form_view.h"
+#include "view/qt/form_view.h"
 
 namespace bench {
 

@@ -17,9 +17,9 @@
 
 #include "platform/system_random.h"
 #include "support/fake_platform.h"
-#include "view/canvas_widget.h"
-#include "view/form_view.h"
-#include "view/qt_platform.h"
+#include "view/qt/canvas_widget.h"
+#include "view/qt/form_view.h"
+#include "view/qt/qt_platform.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "support/fake_platform.h"
-#include "view/form_view.h"
+#include "view/qt/form_view.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QScrollBar>
 
 #include "support/fake_platform.h"
-#include "view/form_view.h"
-#include "view/qt_platform.h"
+#include "view/qt/form_view.h"
+#include "view/qt/qt_platform.h"
 
 namespace {
 

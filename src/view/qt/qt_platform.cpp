@@ -1,4 +1,4 @@
-#include "view/qt_platform.h"
+#include "view/qt/qt_platform.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

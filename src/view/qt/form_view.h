@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "table/form.h"
-#include "view/accessible_table.h"
-#include "view/canvas_widget.h"
-#include "view/control_widgets.h"
+#include "view/qt/accessible_table.h"
+#include "view/qt/canvas_widget.h"
+#include "view/qt/control_widgets.h"
 
 namespace view {
 

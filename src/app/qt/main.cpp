@@ -7,9 +7,9 @@
 
 #include "platform/system_random.h"
 #include "table/form.h"
-#include "view/form_view.h"
-#include "view/qt_platform.h"
-#include "view/qt_timer_driver.h"
+#include "view/qt/form_view.h"
+#include "view/qt/qt_platform.h"
+#include "view/qt/qt_timer_driver.h"
 #ifdef _WIN32
 #include "platform/windows/registry_display_settings.h"
 #include "platform/windows/windows_desktop_shortcut.h"

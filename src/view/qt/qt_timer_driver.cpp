@@ -1,4 +1,4 @@
-#include "view/qt_timer_driver.h"
+#include "view/qt/qt_timer_driver.h"
 
 namespace view {
 

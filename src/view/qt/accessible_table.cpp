@@ -1,4 +1,4 @@
-#include "view/accessible_table.h"
+#include "view/qt/accessible_table.h"
 
 #include <QApplication>
 #include <QPainter>

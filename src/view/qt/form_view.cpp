@@ -1,4 +1,4 @@
-#include "view/form_view.h"
+#include "view/qt/form_view.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "view/qt_platform.h"
+#include "view/qt/qt_platform.h"
 
 namespace view {
 namespace {

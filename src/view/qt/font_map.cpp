@@ -1,4 +1,4 @@
-#include "view/font_map.h"
+#include "view/qt/font_map.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "view/coloured_button.h"
+#include "view/qt/coloured_button.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "view/canvas_widget.h"
+#include "view/qt/canvas_widget.h"
 
 #include <QHideEvent>
 #include <QPaintEvent>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "view/control_widgets.h"
+#include "view/qt/control_widgets.h"
 
 namespace view {
 

@@ -1,4 +1,4 @@
-#include "view/control_widgets.h"
+#include "view/qt/control_widgets.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,8 +17,8 @@
 #include <map>
 #include <utility>
 
-#include "view/coloured_button.h"
-#include "view/font_map.h"
+#include "view/qt/coloured_button.h"
+#include "view/qt/font_map.h"
 
 namespace view {
 
