@@ -69,6 +69,12 @@ bool frmReading::InWindow(int control) const {
          corner.Top + c.Height > 0;
 }
 
+bool frmReading::WidgetShown(int control) const {
+  const Control& c = controls[control];
+  if (!c.Visible) return false;
+  return TextBox(c.kind) ? InSight(control) : InWindow(control);
+}
+
 bool frmReading::KeepsOwnMouse(int control) const { return control != kNoControl && TextBox(controls[control].kind); }
 
 bool frmReading::KeepsOwnKey(int control, Key key) const {

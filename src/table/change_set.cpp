@@ -25,13 +25,8 @@ ChangeSet frmReading::TakeChanges() {
 }
 
 frmReading::HeardContext frmReading::HeardContextNow() const {
-  return {window.Width,
-          window.Height,
-          controls[Picture2].Visible,
-          controls[Frame1].Visible,
-          SelectedSpread,
-          CurrentBack(),
-          PlacedSlot};
+  return {window.Width,  window.Height, controls[Picture2].Visible, controls[Frame1].Visible, SelectedSpread,
+          CurrentBack(), PlacedSlot};
 }
 
 // Names, descriptions and reach depend on a few things that many controls share (the window's

@@ -27,16 +27,14 @@ struct ControlChange {
 
 // What changed in the form since a view last looked: all a view needs to bring itself in line.
 struct ChangeSet {
-  bool window = false;                 // the caption, size, place or colour of the window
+  bool window = false;                  // the caption, size, place or colour of the window
   std::vector<ControlChange> controls;  // in control order
-  std::vector<int> raised;             // brought to the front, in this order
-  std::vector<int> heard;              // what a screen reader is told of them changed
-  std::optional<int> focus;            // where the keyboard focus moves (kNoControl: nowhere)
-  bool focusRing = false;              // the focus ring shows, hides or moves
+  std::vector<int> raised;              // brought to the front, in this order
+  std::vector<int> heard;               // what a screen reader is told of them changed
+  std::optional<int> focus;             // where the keyboard focus moves (kNoControl: nowhere)
+  bool focusRing = false;               // the focus ring shows, hides or moves
 
-  bool Empty() const {
-    return !window && controls.empty() && raised.empty() && heard.empty() && !focus && !focusRing;
-  }
+  bool Empty() const { return !window && controls.empty() && raised.empty() && heard.empty() && !focus && !focusRing; }
 };
 
 }  // namespace table

@@ -49,8 +49,8 @@ enum class ControlArray { Single, imgBack, imgPile, Label1, Label2, Label3, Pict
 struct PictureRef {
   enum class Source { None, BuiltInBack, RevealFrame, StripPicture, File };
   Source source = Source::None;
-  int index = 0;               // reveal frame 1..4, strip picture 0..8
-  std::filesystem::path path;  // Source::File
+  int index = 0;                                            // reveal frame 1..4, strip picture 0..8
+  std::filesystem::path path;                               // Source::File
   std::shared_ptr<const platform::DecodedPicture> decoded;  // Source::File, once loaded
 
   static PictureRef None() { return {}; }

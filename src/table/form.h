@@ -100,6 +100,11 @@ class frmReading {
   }
   // Some part of the control lies inside the window's client area.
   bool InWindow(int control) const;
+  // Whether a view built on widgets shows the control's widget: as its record says, except where
+  // it lies wholly outside the window, drawn nowhere anyway, and a text box out of sight, whose
+  // widget a toolkit announces to screen readers whenever it shows (their text interfaces are the
+  // toolkit's own, which cannot be told otherwise).
+  bool WidgetShown(int control) const;
   // The control that has the keyboard focus, or kNoControl.
   int Focus() const { return keyboard.focus; }
   // The ring that shows where the focus is, while the keyboard is in use: from a key until a

@@ -101,8 +101,8 @@ struct FormFixture {
   // Loads the form, shows it and starts the title intro: the virtual clock's time 0 is the moment
   // the window appears.
   table::frmReading& LoadWithIntro() {
-    form = std::make_unique<table::frmReading>(
-        table::FormServices{display, display, shortcut, *pictureFiles, random, clock, std::filesystem::path("/opt/vv")});
+    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, *pictureFiles, random,
+                                                                   clock, std::filesystem::path("/opt/vv")});
     form->SetCanvas(&canvas);
     clock.SetTickHandler([this](table::TimerId id) { form->OnTimer(id); });
     form->Load();

@@ -20,6 +20,9 @@ class FocusRing : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// Readies a control's new widget for the screen readers' view of it, before it is first shown.
+void PrepareForScreenReaders(QWidget& widget, const table::Heard& heard);
+
 // Hands what the form says of each control to Qt's accessibility (names, descriptions and the
 // events a change of them sends, and which controls take the focus), and shows the focus ring
 // where the form says.

@@ -104,6 +104,7 @@ void FormView::BuildWidget(int id) {
   } else {
     widget = CreateControlWidget(control, parentWidget);
   }
+  PrepareForScreenReaders(*widget, form_.HowHeard(id));
   widget->setMouseTracking(true);
   // Reached by the keyboard, or focused by a click, only once the form says so.
   widget->setFocusPolicy(Qt::NoFocus);
@@ -265,12 +266,10 @@ void FormView::ApplyEverything() {
   if (canvas_) canvas_->Flush();
 }
 
-// A widget shows what its record says, except where it lies wholly outside the window: it is drawn
-// nowhere then, and Qt would still tell screen readers of it.
 void FormView::ApplyVisibility(int id) {
   QWidget* widget = WidgetOf(id);
   if (widget == nullptr) return;
-  const bool shown = form_.controls[id].Visible && form_.InWindow(id);
+  const bool shown = form_.WidgetShown(id);
   if (widget->isHidden() == shown) widget->setVisible(shown);
 }
 
