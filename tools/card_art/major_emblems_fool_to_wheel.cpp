@@ -198,8 +198,8 @@ void Lovers(QPainter& p, const Ink& ink) {
     p.drawPath(wing);
   }
   Sun(p, ink, {50, 22}, 11, 12, palette::kPanelYellow, palette::kOrange);
-  Figure(p, ink, {27, 58}, 50, QColor(240, 236, 220));
-  Figure(p, ink, {73, 58}, 50, QColor(240, 236, 220));
+  Figure(p, ink, {27, 58}, 50, kSkin);
+  Figure(p, ink, {73, 58}, 50, kSkin);
   // A heart between them.
   QPainterPath heart;
   heart.moveTo(50, 90);
@@ -248,7 +248,7 @@ void Strength(QPainter& p, const Ink& ink) {
   p.setPen(ink.Pen(0.9));
   p.setBrush(QColor(196, 90, 20));
   p.drawPath(StarPath(c, 38, 28, 18));
-  p.setBrush(QColor(250, 200, 90));
+  p.setBrush(QColor(236, 150, 80));
   p.drawEllipse(c, 23, 24);
   p.setBrush(palette::kInk);
   p.drawEllipse(QPointF(41, 60), 2.6, 2.6);

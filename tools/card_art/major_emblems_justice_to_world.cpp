@@ -85,7 +85,7 @@ void Death(QPainter& p, const Ink& ink) {
   // The rider in black armour on the white horse, his black banner with the white rose.
   Ground(p, ink, 96, QColor(60, 56, 64));
   const QPointF hand(62, 44);
-  Riding(p, ink, {46, 108}, 72, palette::kWhite, Gait::Walk, {QColor(30, 28, 34), Hat::None, {}, false}, hand);
+  Riding(p, ink, {46, 108}, 72, palette::kWhite, Gait::Walk, {QColor(72, 68, 84), Hat::None, {}, false}, hand);
   p.setPen(ink.Pen(1.4, QColor(170, 120, 70)));
   p.drawLine(QPointF(62, 60), QPointF(62, 4));
   p.setPen(ink.Pen(0.8, QColor(150, 150, 160)));

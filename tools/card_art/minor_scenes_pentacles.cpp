@@ -45,7 +45,9 @@ void Two(QPainter& p, const Ink& ink) {
   Ship(p, ink, {20, 50}, 16);
   Ship(p, ink, {84, 46}, 14);
   Ground(p, ink, 96, kSand, 1);
-  Standing(p, ink, {50, 104}, 56, {kRobeRed, Hat::None, {}, false}, {{30, 76}, {70, 76}});
+  Body juggler{kRobeRed, Hat::None, {}, false};
+  juggler.hop = true;
+  Standing(p, ink, {48, 104}, 56, juggler, {{30, 76}, {70, 76}});
   // The tall hat.
   p.setPen(ink.Pen(0.6));
   p.setBrush(kRobeBlack);
@@ -171,17 +173,17 @@ void Nine(QPainter& p, const Ink& ink) {
     p.setBrush(kRobeGreen);
     p.drawRoundedRect(QRectF(x - 10, 56, 20, 44), 6, 6);
   }
-  Signs(p, kCoin, {{10, 62}, {18, 72}, {10, 82}, {18, 92}, {82, 68}, {90, 78}, {82, 88}, {90, 96}}, 9);
-  Standing(p, ink, {50, 106}, 60, {kRobeYellow, Hat::None, {}, true, {200, 150, 60}}, {{36, 70}, {62, 86}});
-  Sign(p, kCoin, {66, 88}, 9);
-  // The hooded falcon on her glove, the snail on the path.
+  Signs(p, kCoin, {{10, 62}, {18, 72}, {10, 82}, {18, 96}, {82, 62}, {90, 72}, {82, 82}, {90, 94}}, 9);
+  // Her right hand on the coins, the hooded falcon on her gloved left.
+  Standing(p, ink, {50, 106}, 60, {kRobeYellow, Hat::None, {}, true, {200, 150, 60}}, {{38, 86}, {64, 70}});
+  Sign(p, kCoin, {34, 88}, 9);
   p.setPen(ink.Pen(0.5));
   p.setBrush(kRobeBrown);
-  p.drawEllipse(QPointF(36, 64), 3.5, 5);
+  p.drawEllipse(QPointF(64, 64), 3.5, 5);
   p.setBrush(kRed);
-  p.drawEllipse(QPointF(36, 58), 2.2, 2.2);
+  p.drawEllipse(QPointF(64, 58), 2.2, 2.2);
   p.setBrush(QColor(190, 160, 110));
-  p.drawEllipse(QPointF(28, 106), 2.6, 2.2);
+  p.drawEllipse(QPointF(70, 106), 2.6, 2.2);  // the snail
   for (QPointF g : {QPointF(8, 58), QPointF(20, 100), QPointF(92, 62)}) {
     p.setBrush(kRobePurple);
     p.drawEllipse(g, 2, 2);
@@ -242,6 +244,8 @@ void Queen(QPainter& p, const Ink& ink) {
   for (double t = -0.9; t < 1.0; t += 0.36)
     Flower(p, ink, {50 + 42 * std::sin(t * 1.57), 34 - 30 * std::cos(t * 1.57)}, 2.6, kRed);
   Ground(p, ink, 78, kGrass);
+  for (QPointF f : {QPointF(10, 96), QPointF(20, 104), QPointF(30, 94), QPointF(70, 96), QPointF(90, 92)})
+    Flower(p, ink, f, 2.4, f.x() < 50 ? palette::kWhite : palette::kPanelYellow);
   Throne(p, ink, {50, 80}, 60, kStone);
   Seated(p, ink, {50, 80}, 54, {kRobeRed.darker(110), Hat::Crown}, {{44, 80}, {56, 80}});
   Sign(p, kCoin, {50, 78}, 13);

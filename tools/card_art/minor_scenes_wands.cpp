@@ -32,7 +32,7 @@ void Ace(QPainter& p, const Ink& ink) {
   River(p, ink, {{20, 78}, {40, 90}, {24, 112}}, 5);
   Tree(p, ink, {86, 96}, 18, kRobeGreen);
   HandFromCloud(p, ink, {40, 52}, -1);
-  Staff(p, ink, {36, 76}, {50, 10});
+  GreenStaff(p, ink, {36, 76}, {50, 10});
   p.setPen(ink.Pen(0.4));
   p.setBrush(QColor(56, 156, 40));
   for (QPointF l : {QPointF(62, 20), QPointF(28, 34), QPointF(66, 44)}) p.drawEllipse(l, 2.4, 1.3);
@@ -44,14 +44,14 @@ void Two(QPainter& p, const Ink& ink) {
   Hill(p, ink, {86, 56}, 20, kFarHills);
   Battlements(p, ink, 82, kStone);
   Staff(p, ink, {12, 100}, {12, 26});
-  Standing(p, ink, {54, 84}, 58, {kRobeRed, Hat::Cap, kRed, true}, {{40, 58}, {68, 62}});
-  Staff(p, ink, {40, 86}, {40, 22});
-  // The globe in his right hand.
+  // The globe in his right hand, the staff in his left.
+  Standing(p, ink, {50, 84}, 58, {kRobeRed, Hat::Cap, kRed, true}, {{36, 62}, {64, 58}});
+  Staff(p, ink, {64, 86}, {64, 22});
   p.setPen(ink.Pen(0.6));
   p.setBrush(kWater);
-  p.drawEllipse(QPointF(68, 58), 5, 5);
+  p.drawEllipse(QPointF(36, 58), 5, 5);
   p.setBrush(kRobeGreen);
-  p.drawEllipse(QPointF(69, 57), 2.5, 2);
+  p.drawEllipse(QPointF(37, 57), 2.5, 2);
   Flower(p, ink, {70, 96}, 3, kRed);
   Flower(p, ink, {80, 96}, 3, palette::kWhite);
 }

@@ -145,7 +145,15 @@ void Standing(QPainter& p, const Ink& ink, QPointF feet, double h, const Body& b
     Garment(p, ink, body, b, feet.y(), 2.3 * b.r);
   } else {
     const double knee = feet.y() - 0.28 * h;
-    Legs(p, ink, body, feet.x(), knee - b.r, feet.y(), b.r);
+    if (body.hop) {
+      const QColor hose = body.naked ? kSkin : kHose;
+      const QPointF hip(feet.x() + 0.6 * b.r, knee - b.r), raised(feet.x() + 2.2 * b.r, feet.y() - 0.2 * h);
+      Outlined(p, ink, {feet.x() - 0.6 * b.r, knee - b.r}, {feet.x() - 0.6 * b.r, feet.y()}, 0.75 * b.r, hose);
+      Outlined(p, ink, hip, raised, 0.75 * b.r, hose);
+      Outlined(p, ink, raised, raised + QPointF(-0.4 * b.r, 0.14 * h), 0.75 * b.r, hose);
+    } else {
+      Legs(p, ink, body, feet.x(), knee - b.r, feet.y(), b.r);
+    }
     Garment(p, ink, body, b, knee, 1.9 * b.r);
   }
   Head(p, ink, body, b.head, b.r);

@@ -23,6 +23,7 @@ struct Body {
   QColor hair{110, 70, 30};
   bool fromBehind = false;  // the back of the head, no face
   bool naked = false;       // skin instead of robe and hose
+  bool hop = false;         // under a tunic, the right leg lifted as in a dance
 };
 
 // Where a figure's hands are; each arm runs from its shoulder to its hand.

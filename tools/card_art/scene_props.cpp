@@ -60,8 +60,9 @@ void Blade(QPainter& p, const Ink& ink, QPointF hilt, QPointF point) {
   p.restore();
 }
 
-void Staff(QPainter& p, const Ink& ink, QPointF foot, QPointF top, bool leafy) {
-  const QColor wood = palette::SuitColour(Suit::Wands).darker(115);
+namespace {
+
+void StaffOf(QPainter& p, const Ink& ink, QPointF foot, QPointF top, bool leafy, const QColor& wood) {
   p.setPen(ink.Pen(2.4));
   p.drawLine(foot, top);
   p.setPen(ink.Pen(1.3, wood.lighter(120)));
@@ -77,6 +78,16 @@ void Staff(QPainter& p, const Ink& ink, QPointF foot, QPointF top, bool leafy) {
     leaf.addEllipse(at + QPointF(side * 2.2, -0.6), 2.2, 1.2);
     p.drawPath(leaf);
   }
+}
+
+}  // namespace
+
+void Staff(QPainter& p, const Ink& ink, QPointF foot, QPointF top, bool leafy) {
+  StaffOf(p, ink, foot, top, leafy, palette::SuitColour(Suit::Wands).darker(115));
+}
+
+void GreenStaff(QPainter& p, const Ink& ink, QPointF foot, QPointF top) {
+  StaffOf(p, ink, foot, top, true, QColor(96, 140, 48));
 }
 
 void HandFromCloud(QPainter& p, const Ink& ink, QPointF grip, int side) {

@@ -21,6 +21,8 @@ void Signs(QPainter& p, Suit suit, const std::vector<QPointF>& centres, double h
 // put out leaves when leafy.
 void Blade(QPainter& p, const Ink& ink, QPointF hilt, QPointF point);
 void Staff(QPainter& p, const Ink& ink, QPointF foot, QPointF top, bool leafy = true);
+// The same staff in wood that is still green, cut that moment from the living tree.
+void GreenStaff(QPainter& p, const Ink& ink, QPointF foot, QPointF top);
 // A hand reaching out of a cloud from the side (-1 left, +1 right) to grip at grip.
 void HandFromCloud(QPainter& p, const Ink& ink, QPointF grip, int side);
 
