@@ -22,8 +22,6 @@ Build BuildFor(QPointF crown, double h) {
   return {r, crown + QPointF(0, r), crown.y() + 2.3 * r, 1.4 * r};
 }
 
-QColor RobeOf(const Body& body) { return body.naked ? kSkin : body.robe; }
-
 void Outlined(QPainter& p, const Ink& ink, QPointF a, QPointF b, double width, const QColor& colour) {
   QPen outer(palette::kInk, width + 1.6 * ink.unitsPerPixel);
   outer.setCapStyle(Qt::RoundCap);
@@ -108,8 +106,8 @@ void Head(QPainter& p, const Ink& ink, const Body& body, QPointF c, double r) {
 void Arms(QPainter& p, const Ink& ink, const Body& body, const Build& b, Hands hands) {
   const double y = b.shoulderY + 0.3 * b.r;
   const QPointF leftShoulder(b.head.x() - 1.15 * b.r, y), rightShoulder(b.head.x() + 1.15 * b.r, y);
-  Outlined(p, ink, leftShoulder, hands.left, 0.8 * b.r, RobeOf(body));
-  Outlined(p, ink, rightShoulder, hands.right, 0.8 * b.r, RobeOf(body));
+  Outlined(p, ink, leftShoulder, hands.left, 0.8 * b.r, body.robe);
+  Outlined(p, ink, rightShoulder, hands.right, 0.8 * b.r, body.robe);
   p.setPen(ink.Pen(0.5));
   p.setBrush(kSkin);
   p.drawEllipse(hands.left, 0.42 * b.r, 0.42 * b.r);
@@ -127,14 +125,13 @@ void Garment(QPainter& p, const Ink& ink, const Body& body, const Build& b, doub
   robe.lineTo(x - hemHalf, hemY);
   robe.cubicTo(x - hemHalf, waist, x - s, waist, x - s, b.shoulderY);
   p.setPen(ink.Pen(0.7));
-  p.setBrush(RobeOf(body));
+  p.setBrush(body.robe);
   p.drawPath(robe);
 }
 
-void Legs(QPainter& p, const Ink& ink, const Body& body, double x, double from, double to, double r) {
-  const QColor hose = body.naked ? kSkin : kHose;
-  Outlined(p, ink, {x - 0.6 * r, from}, {x - 0.75 * r, to}, 0.75 * r, hose);
-  Outlined(p, ink, {x + 0.6 * r, from}, {x + 0.75 * r, to}, 0.75 * r, hose);
+void Legs(QPainter& p, const Ink& ink, double x, double from, double to, double r) {
+  Outlined(p, ink, {x - 0.6 * r, from}, {x - 0.75 * r, to}, 0.75 * r, kHose);
+  Outlined(p, ink, {x + 0.6 * r, from}, {x + 0.75 * r, to}, 0.75 * r, kHose);
 }
 
 }  // namespace
@@ -146,13 +143,12 @@ void Standing(QPainter& p, const Ink& ink, QPointF feet, double h, const Body& b
   } else {
     const double knee = feet.y() - 0.28 * h;
     if (body.hop) {
-      const QColor hose = body.naked ? kSkin : kHose;
       const QPointF hip(feet.x() + 0.6 * b.r, knee - b.r), raised(feet.x() + 2.2 * b.r, feet.y() - 0.2 * h);
-      Outlined(p, ink, {feet.x() - 0.6 * b.r, knee - b.r}, {feet.x() - 0.6 * b.r, feet.y()}, 0.75 * b.r, hose);
-      Outlined(p, ink, hip, raised, 0.75 * b.r, hose);
-      Outlined(p, ink, raised, raised + QPointF(-0.4 * b.r, 0.14 * h), 0.75 * b.r, hose);
+      Outlined(p, ink, {feet.x() - 0.6 * b.r, knee - b.r}, {feet.x() - 0.6 * b.r, feet.y()}, 0.75 * b.r, kHose);
+      Outlined(p, ink, hip, raised, 0.75 * b.r, kHose);
+      Outlined(p, ink, raised, raised + QPointF(-0.4 * b.r, 0.14 * h), 0.75 * b.r, kHose);
     } else {
-      Legs(p, ink, body, feet.x(), knee - b.r, feet.y(), b.r);
+      Legs(p, ink, feet.x(), knee - b.r, feet.y(), b.r);
     }
     Garment(p, ink, body, b, knee, 1.9 * b.r);
   }
@@ -163,10 +159,10 @@ void Standing(QPainter& p, const Ink& ink, QPointF feet, double h, const Body& b
 void Seated(QPainter& p, const Ink& ink, QPointF seat, double h, const Body& body, Hands hands) {
   const Build b = BuildFor(seat - QPointF(0, 0.55 * h), h);
   const double feet = seat.y() + 0.28 * h;
-  if (!body.gown) Legs(p, ink, body, seat.x(), seat.y(), feet, b.r * 1.2);
+  if (!body.gown) Legs(p, ink, seat.x(), seat.y(), feet, b.r * 1.2);
   Garment(p, ink, body, b, body.gown ? feet : seat.y() + 0.06 * h, 2.5 * b.r);
   // The knees, a fold across the lap.
-  p.setPen(ink.Pen(0.5, RobeOf(body).darker(140)));
+  p.setPen(ink.Pen(0.5, body.robe.darker(140)));
   p.drawLine(QPointF(seat.x() - 2.1 * b.r, seat.y() + 0.04 * h), QPointF(seat.x() + 2.1 * b.r, seat.y() + 0.04 * h));
   Head(p, ink, body, b.head, b.r);
   Arms(p, ink, body, b, hands);
@@ -176,7 +172,7 @@ void Kneeling(QPainter& p, const Ink& ink, QPointF knees, double h, const Body& 
   const Build b = BuildFor(knees - QPointF(0, 0.74 * h), h);
   // The foot tucked behind, showing past the hem.
   p.setPen(ink.Pen(0.6));
-  p.setBrush(body.naked ? kSkin : kHose);
+  p.setBrush(kHose);
   p.drawEllipse(knees + QPointF(2.2 * b.r, -0.3 * b.r), 1.1 * b.r, 0.5 * b.r);
   Garment(p, ink, body, b, knees.y(), 2.3 * b.r);
   Head(p, ink, body, b.head, b.r);

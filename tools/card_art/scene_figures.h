@@ -22,7 +22,6 @@ struct Body {
   bool gown = true;  // a robe down to the feet; otherwise a tunic over legs in hose
   QColor hair{110, 70, 30};
   bool fromBehind = false;  // the back of the head, no face
-  bool naked = false;       // skin instead of robe and hose
   bool hop = false;         // under a tunic, the right leg lifted as in a dance
 };
 

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "shapes.h"
-
 namespace card_art::emblem {
 
 void Sky(QPainter& p, const QColor& colour) {
@@ -154,12 +152,6 @@ void Rain(QPainter& p, const Ink& ink, double density) {
   for (double x = -20; x < 110; x += step)
     for (double y = (static_cast<int>(x / step) % 2) * 8; y < 110; y += 16)
       p.drawLine(QPointF(x, y), QPointF(x - 3, y + 7));
-}
-
-void Stars(QPainter& p, const Ink& ink, const std::vector<QPointF>& at, double size) {
-  p.setPen(ink.Pen(0.4));
-  p.setBrush(palette::kPanelYellow);
-  for (const QPointF& c : at) p.drawPath(StarPath(c, size, size * 0.45, 5));
 }
 
 }  // namespace card_art::emblem

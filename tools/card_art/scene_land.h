@@ -36,6 +36,5 @@ void Battlements(QPainter& p, const Ink& ink, double y, const QColor& stone);
 void Moon(QPainter& p, const Ink& ink, QPointF centre, double r, bool crescent);
 void Rainbow(QPainter& p, const Ink& ink, QPointF centre, double r);
 void Rain(QPainter& p, const Ink& ink, double density);
-void Stars(QPainter& p, const Ink& ink, const std::vector<QPointF>& at, double size);
 
 }  // namespace card_art::emblem
