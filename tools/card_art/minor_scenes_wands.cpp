@@ -164,10 +164,13 @@ void Ten(QPainter& p, const Ink& ink) {
   Ground(p, ink, 70, QColor(190, 170, 100));
   House(p, ink, {84, 70}, 12, kRed);
   House(p, ink, {96, 72}, 10, kRed);
-  Standing(p, ink, {34, 106}, 52, {kRobeBrown, Hat::None, {}, false, {}, true}, {{44, 74}, {54, 80}});
-  for (int i = 0; i < 10; ++i) {
-    Staff(p, ink, {46 + 1.6 * i, 98}, {14 + 4.0 * i, 44 - 1.0 * i}, false);
-  }
+  // Bent nearly double towards the town, the bundle pressed to his chest and round his head.
+  p.save();
+  p.translate(34, 106);
+  p.rotate(24);
+  Standing(p, ink, {0, 0}, 54, {kRobeBrown, Hat::None, {}, false, {}, true}, {{8, -36}, {14, -30}});
+  for (int i = 0; i < 10; ++i) Staff(p, ink, {10 + 1.8 * i, -6}, {-16 + 3.2 * i, -70 + 1.0 * i}, false);
+  p.restore();
 }
 
 void Page(QPainter& p, const Ink& ink) {
@@ -211,9 +214,12 @@ void King(QPainter& p, const Ink& ink) {
   Seated(p, ink, {46, 82}, 56, {kRobeRed, Hat::Crown}, {{34, 74}, {58, 74}});
   Staff(p, ink, {34, 100}, {34, 28});
   // The salamander on the bare ground, curled round to bite its tail.
-  p.setPen(ink.Pen(1.4, palette::kOrange));
+  p.setPen(ink.Pen(1.6, palette::kOrange));
   p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(72, 94, 14, 10), 30 * 16, 320 * 16);
+  p.drawArc(QRectF(72, 94, 14, 10), 40 * 16, 300 * 16);
+  p.setPen(ink.Pen(0.5));
+  p.setBrush(palette::kOrange);
+  p.drawEllipse(QPointF(84.5, 95.5), 2.2, 1.6);
 }
 
 }  // namespace
