@@ -9,13 +9,13 @@ std::string Describe(const std::optional<std::filesystem::path>& place) {
 }
 
 AboutText About(const platform::UserFiles& files) {
-  std::string body = "Tarot readings on the desktop.\n\n";
-  body += std::string(kCopyright) + "\n" + std::string(kLicence) + "\n\n";
-  body += "Settings: " + Describe(files.settings) + "\n";
-  body += "Reading journal: " + Describe(files.journal) + "\n";
-  body += "Desktop launcher: " + Describe(files.launcher) + "\n";
-  body += "This version keeps no settings and no journal; it writes only the desktop launcher, at every start.";
-  return {"About " + std::string(kProgramName), std::string(kProgramName) + " " + std::string(Version()), body};
+  return {"About " + std::string(kProgramName),
+          std::string(kProgramName) + " " + std::string(Version()),
+          "Tarot readings on the desktop.\n" + std::string(kCopyright) + "\n" + std::string(kLicence),
+          {{"Settings", Describe(files.settings)},
+           {"Reading journal", Describe(files.journal)},
+           {"Desktop launcher", Describe(files.launcher)}},
+          "This version keeps no settings and no journal; it writes only the desktop launcher, at every start."};
 }
 
 }  // namespace app

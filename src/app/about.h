@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/user_files.h"
 
@@ -20,9 +21,15 @@ std::string_view Version();
 std::string Describe(const std::optional<std::filesystem::path>& place);
 
 struct AboutText {
+  struct Place {
+    std::string what;
+    std::string where;
+  };
   std::string title;    // the window's title
   std::string heading;  // the name and version
-  std::string body;     // paragraphs, a blank line between them
+  std::string summary;  // what it is, its copyright and licence, one line each
+  std::vector<Place> places;
+  std::string note;
 };
 AboutText About(const platform::UserFiles& files);
 

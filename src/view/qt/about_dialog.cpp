@@ -1,9 +1,11 @@
 #include "view/qt/about_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace view {
 
@@ -21,21 +23,32 @@ AboutDialog::AboutDialog(const app::AboutText& text, const QIcon& icon, QWidget*
   heading->setFont(large);
 
   // Plain text: a path may hold anything, and none of it is markup.
-  auto* body = new QLabel(QString::fromStdString(text.body), this);
-  body->setTextFormat(Qt::PlainText);
-  body->setWordWrap(true);
-  body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  body->setMinimumWidth(body->fontMetrics().averageCharWidth() * 60);
+  const auto plain = [this](const std::string& line) {
+    auto* label = new QLabel(QString::fromStdString(line), this);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+  };
+  auto* places = new QFormLayout;
+  places->setVerticalSpacing(2);
+  for (const auto& place : text.places) places->addRow(plain(place.what + ":"), plain(place.where));
+  auto* note = plain(text.note);
+  note->setWordWrap(true);
+  auto* body = new QVBoxLayout;
+  body->setSpacing(12);
+  body->addWidget(heading);
+  body->addWidget(plain(text.summary));
+  body->addLayout(places);
+  body->addWidget(note);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QGridLayout(this);
   layout->setHorizontalSpacing(16);
-  layout->addWidget(picture, 0, 0, 2, 1);
-  layout->addWidget(heading, 0, 1);
-  layout->addWidget(body, 1, 1);
-  layout->addWidget(buttons, 2, 0, 1, 2);
+  layout->addWidget(picture, 0, 0);
+  layout->addLayout(body, 0, 1);
+  layout->addWidget(buttons, 1, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   buttons->button(QDialogButtonBox::Close)->setFocus();
 }
