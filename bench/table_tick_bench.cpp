@@ -94,6 +94,28 @@ void DragMove(benchmark::State& state) {
 }
 BENCHMARK(DragMove)->Unit(benchmark::kMicrosecond);
 
+// A press and a release of the left button on a control, from the Qt mouse events to the end of
+// Sync(): on a back, which comes to the front and goes back to its row; on a button, which is drawn
+// pressed and let go of outside it, so that nothing is clicked.
+void Press(benchmark::State& state, bool onABack) {
+  bench::ShownForm shown(false);
+  table::frmReading& form = shown.form();
+  const int control = onABack ? form.imgBack[5] : form.Command1;
+  const table::Place corner = form.ClientPlace(control);
+  const QPointF at((corner.Left + 100) / 15.0, (corner.Top + 100) / 15.0);
+  const QPointF away(2.0, 2.0);
+  CountedEvents events;
+  for (auto _ : state) {
+    auto press = MouseEvent(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    QApplication::sendEvent(shown.window, &press);
+    auto release = MouseEvent(QEvent::MouseButtonRelease, onABack ? at : away, Qt::LeftButton, Qt::NoButton);
+    QApplication::sendEvent(shown.window, &release);
+  }
+  events.Report(state);
+}
+BENCHMARK_CAPTURE(Press, OnABack, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Press, OnAButton, false)->Unit(benchmark::kMicrosecond);
+
 // A bare window of as many labels as the reading window has widgets.
 struct BareTable {
   QWidget window;
