@@ -16,6 +16,10 @@
 #include "table/input.h"
 #include "table/keyboard.h"
 #include "table/layout_modes.h"
+#include "table/reveal.h"
+#include "table/shuffle.h"
+#include "table/spread_menu.h"
+#include "table/table_reset.h"
 #include "table/timers.h"
 #include "table/title_intro.h"
 
@@ -125,16 +129,13 @@ class frmReading {
 
   // --- the card catalogue and the reading state ---
   deck::CardTable Cards;
-  std::int16_t SelectedSpread = 0;
   std::array<std::int16_t, kPositions> PlacedSlot;
   std::int16_t DraggedSlot = 0;
-  bool CardsOpened = false;
-  std::array<std::int16_t, kPositions> FrameStep{};
   std::int16_t CurrentPosition = 0;
-  std::int16_t ShuffleStyle = 0;
-  std::int16_t AnimSlot = 0, TopRowSlot = 0, MiddleRowSlot = 0, BottomRowSlot = 0;
-  int DrawCandidate = 0;
-  int DrawIndex = 0;
+  MenuState menu;
+  DeckDrawState draw;
+  ShuffleState shuffle;
+  RevealState reveal;
   DragState drag;
   IntroState intro;
   KeyboardState keyboard;

@@ -84,8 +84,8 @@ struct FormFixture {
   // Loads the form, shows it and starts the title intro: the virtual clock's time 0 is the moment
   // the window appears.
   table::frmReading& LoadWithIntro() {
-    form = std::make_unique<table::frmReading>(
-        table::FormServices{display, display, shortcut, *pictureFiles, random, clock, std::filesystem::path("/opt/vv")});
+    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, *pictureFiles, random,
+                                                                   clock, std::filesystem::path("/opt/vv")});
     form->SetCanvas(&canvas);
     clock.SetTickHandler([this](table::TimerId id) { form->OnTimer(id); });
     form->Load();
@@ -117,8 +117,8 @@ struct FormFixture {
   }
   // Drops a back squarely on an empty position of the selected spread.
   void PlaceCard(int slot, int p) {
-    DragBack(slot, spreads::PileLeft(form->SelectedSpread, p) - form->OffsetX,
-             spreads::PileTop(form->SelectedSpread, p) - form->OffsetY);
+    DragBack(slot, spreads::PileLeft(form->menu.SelectedSpread, p) - form->OffsetX,
+             spreads::PileTop(form->menu.SelectedSpread, p) - form->OffsetY);
   }
 
   // Picks spread s in the spread menu: the pointer comes onto its name, presses and lets go there,

@@ -72,7 +72,7 @@ AccessibleTable::Context AccessibleTable::ContextNow() const {
           form_.window.Height,
           form_.controls[form_.Picture2].Visible,
           form_.controls[form_.Frame1].Visible,
-          form_.SelectedSpread,
+          form_.menu.SelectedSpread,
           form_.CurrentBack(),
           form_.PlacedSlot};
 }
