@@ -11,6 +11,7 @@
 #include "platform/seams.h"
 #include "spreads/spread_catalogue.h"
 #include "table/canvas.h"
+#include "table/canvas_raster.h"
 #include "table/controls.h"
 #include "table/dragging.h"
 #include "table/input.h"
@@ -64,6 +65,9 @@ class frmReading {
   void StartTitleIntro();
   // Where the intro canvas's drawing goes; a form that nothing shows draws nowhere.
   void SetCanvas(CanvasSurface* surface) { canvas_ = surface; }
+  // The intro canvas's pixels, held here so that every view shows the same memory. A view that
+  // shows the canvas draws them out; the form frees them when the intro hides the canvas.
+  CanvasRaster& CanvasPixels() { return canvasPixels_; }
 
   // --- the one way in: every event reaches the form through these ---
   // Routes the event to the control holding the mouse capture, else to the topmost control under
@@ -223,6 +227,7 @@ class frmReading {
   int pixelsPerInch_ = 96;
   int captureHolder_ = kNoControl;
   CanvasSurface* canvas_ = nullptr;
+  CanvasRaster canvasPixels_;
 };
 
 }  // namespace table
