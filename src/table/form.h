@@ -65,8 +65,8 @@ class frmReading {
   void StartTitleIntro();
   // Where the intro canvas's drawing goes; a form that nothing shows draws nowhere.
   void SetCanvas(CanvasSurface* surface) { canvas_ = surface; }
-  // The intro canvas's pixels, held here so that every view shows the same memory. A view that
-  // shows the canvas draws them out; the form frees them when the intro hides the canvas.
+  // The intro canvas's pixels, held here so that any view shows the same memory. A view that shows
+  // the canvas makes them (Show); the form frees them when the intro hides the canvas.
   CanvasRaster& CanvasPixels() { return canvasPixels_; }
 
   // --- the one way in: every event reaches the form through these ---

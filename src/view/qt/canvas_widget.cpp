@@ -1,5 +1,6 @@
 #include "view/qt/canvas_widget.h"
 
+#include <QHideEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -14,6 +15,12 @@ CanvasWidget::CanvasWidget(QWidget* parent, table::CanvasRaster& raster, double 
 
 // Nothing shows the pixels any more.
 CanvasWidget::~CanvasWidget() { raster_.Hide(); }
+
+void CanvasWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Hidden itself, not merely with the window (minimised, say), which keeps the drawing.
+  if (isHidden()) raster_.Hide();
+}
 
 void CanvasWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -11,7 +11,8 @@ namespace view {
 // repaint; child widgets (the title letters) lie on top of it.
 class CanvasWidget : public QWidget {
  public:
-  // Shows the raster while the widget lives; the form frees it when the intro hides the canvas.
+  // The raster holds pixels while the widget shows them; the form also frees them when the intro
+  // hides the canvas.
   CanvasWidget(QWidget* parent, table::CanvasRaster& raster, double devicePixelRatio);
   ~CanvasWidget() override;
 
@@ -22,6 +23,7 @@ class CanvasWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
