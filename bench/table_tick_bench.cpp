@@ -44,8 +44,8 @@ void ShuffleTick(benchmark::State& state) {
   bool hide = true;
   CountedEvents events;
   for (auto _ : state) {
-    form.AnimSlot = 10;  // the middle of the top row: neither step hands over to the next timer
-    shown.window->Tick(hide ? 2 : 3);
+    form.shuffle.AnimSlot = 10;  // the middle of the top row: neither step hands over to the next timer
+    shown.window->Tick(hide ? table::kHideTopRowTimer : table::kRowOrderBottomTimer);
     hide = !hide;
   }
   events.Report(state);
@@ -61,7 +61,7 @@ void RevealTick(benchmark::State& state) {
   const int p = 0;
   CountedEvents events;
   for (auto _ : state) {
-    form.FrameStep[p] = static_cast<std::int16_t>(form.FrameStep[p] % 3);
+    form.reveal.FrameStep[p] = static_cast<std::int16_t>(form.reveal.FrameStep[p] % 3);
     shown.window->Tick(table::kFirstRevealTimer + p);
   }
   events.Report(state);

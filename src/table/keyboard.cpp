@@ -101,7 +101,7 @@ int frmReading::CurrentBack() const {
 // The focus follows the reading: Outcome hands it to Next once the reader shows a position, Help
 // to the help text, and Exit Text, whose panel goes out of sight, back to Outcome.
 int frmReading::FocusAfterClick(int button) const {
-  if (button == Command4 && CardsOpened) return Command6;
+  if (button == Command4 && reveal.CardsOpened) return Command6;
   if (button == Command3) return Text1;
   if (button == Command7) return Command4;
   return button;

@@ -11,7 +11,7 @@ frmReading::frmReading(FormServices services)
 
 void frmReading::Load() {
   services_.shortcut.Write();
-  SelectedSpread = 0;
+  menu.SelectedSpread = 0;
   AngleSpread = 6;
   BurstSpread = 60;
   SpeedSpread = 30;

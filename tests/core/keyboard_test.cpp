@@ -21,7 +21,7 @@ struct Step {
 void ExpectSameTable(const table::frmReading& mouse, const table::frmReading& keys) {
   EXPECT_EQ(mouse.PlacedSlot, keys.PlacedSlot);
   EXPECT_EQ(mouse.DraggedSlot, keys.DraggedSlot);
-  EXPECT_EQ(mouse.CardsOpened, keys.CardsOpened);
+  EXPECT_EQ(mouse.reveal.CardsOpened, keys.reveal.CardsOpened);
   EXPECT_EQ(mouse.controls.Stacking(), keys.controls.Stacking());
   ASSERT_EQ(mouse.controls.size(), keys.controls.size());
   for (int id = 0; id < mouse.controls.size(); ++id) {

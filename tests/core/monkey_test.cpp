@@ -72,12 +72,12 @@ std::vector<Event> RandomGesture(std::mt19937& rng, const table::frmReading& for
     const int slot = uniform(0, 77);
     const table::Control& back = form.controls[form.imgBack[slot]];
     const int grabX = back.Left + uniform(10, 300), grabY = back.Top + uniform(10, 900);
-    const int p = uniform(0, spreads::PositionCount(form.SelectedSpread) - 1);
+    const int p = uniform(0, spreads::PositionCount(form.menu.SelectedSpread) - 1);
     const bool aimed = uniform(0, 3) != 0;
-    const int left =
-        aimed ? spreads::PileLeft(form.SelectedSpread, p) - form.OffsetX + uniform(-60, 180) : uniform(-500, 10000);
+    const int left = aimed ? spreads::PileLeft(form.menu.SelectedSpread, p) - form.OffsetX + uniform(-60, 180)
+                           : uniform(-500, 10000);
     const int top =
-        aimed ? spreads::PileTop(form.SelectedSpread, p) - form.OffsetY + uniform(-60, 280) : uniform(-500, 8000);
+        aimed ? spreads::PileTop(form.menu.SelectedSpread, p) - form.OffsetY + uniform(-60, 280) : uniform(-500, 8000);
     const int dropX = grabX + left - back.Left, dropY = grabY + top - back.Top;
     std::vector<Event> gesture = {{Event::Kind::Move, grabX, grabY, 0, 0},
                                   {Event::Kind::Down, grabX, grabY, table::kLeftButton, 0}};
@@ -101,9 +101,11 @@ std::string Broken(const testing_support::FormFixture& f, const CheckingPictures
   const table::frmReading& form = *f.form;
   std::ostringstream why;
   if (!pictures.failure.empty()) return pictures.failure;
-  if (form.SelectedSpread < 0 || form.SelectedSpread > 7) why << "spread " << form.SelectedSpread << "; ";
+  if (form.menu.SelectedSpread < 0 || form.menu.SelectedSpread > 7)
+    why << "spread " << form.menu.SelectedSpread << "; ";
   if (form.DraggedSlot < 0 || form.DraggedSlot > 77) why << "dragged slot " << form.DraggedSlot << "; ";
-  for (int counter : {form.AnimSlot, form.TopRowSlot, form.MiddleRowSlot, form.BottomRowSlot}) {
+  for (int counter :
+       {form.shuffle.AnimSlot, form.shuffle.TopRowSlot, form.shuffle.MiddleRowSlot, form.shuffle.BottomRowSlot}) {
     if (counter < -1 || counter > 78) why << "animation counter " << counter << "; ";
   }
   std::array<int, 78> seen{};
@@ -113,13 +115,14 @@ std::string Broken(const testing_support::FormFixture& f, const CheckingPictures
       break;
     }
   }
-  const int n = spreads::PositionCount(form.SelectedSpread);
+  const int n = spreads::PositionCount(form.menu.SelectedSpread);
   std::array<int, 78> placedTwice{};
   for (int p = 0; p < table::kPositions; ++p) {
     const int slot = form.PlacedSlot[p];
     const table::Control& pile = form.controls[form.imgPile[p]];
     const table::Control& name = form.controls[form.Label1[p]];
-    if (form.FrameStep[p] < 0 || form.FrameStep[p] > 4) why << "frame step " << form.FrameStep[p] << "; ";
+    if (form.reveal.FrameStep[p] < 0 || form.reveal.FrameStep[p] > 4)
+      why << "frame step " << form.reveal.FrameStep[p] << "; ";
     if (slot < 0) {
       if (slot != -1) why << "position " << p << " holds " << slot << "; ";
       if (pile.Picture.source != table::PictureRef::Source::None) why << "empty pile " << p << " shows a picture; ";
@@ -137,10 +140,11 @@ std::string Broken(const testing_support::FormFixture& f, const CheckingPictures
     if (name.Visible && name.Caption != card.Name) why << "name " << p << " is not its card's; ";
   }
   int shuffleTimers = 0;
-  for (int id : {2, 3, 4, 5, 6, 7, 21, 22, 23, 24, 25, 26}) shuffleTimers += f.clock.IsRunning(id);
+  for (table::TimerId id : table::ShuffleTimers()) shuffleTimers += f.clock.IsRunning(id);
   if (shuffleTimers > 1) why << shuffleTimers << " shuffle timers run; ";
   if (f.clock.Now() > testing_support::kTitleIntroMs &&
-      (form.controls[form.Picture2].Visible || f.clock.IsRunning(31) || f.clock.IsRunning(32))) {
+      (form.controls[form.Picture2].Visible || f.clock.IsRunning(table::kIntroStepTimer) ||
+       f.clock.IsRunning(table::kIntroLaunchTimer))) {
     why << "the intro is not over; ";
   }
   // Whenever the reader shows another number, it is a position of the spread.
@@ -181,7 +185,7 @@ std::pair<long, std::string> Play(const std::vector<Event>& events, std::vector<
     const int shownBefore = std::atoi(form.controls[form.Label5].Caption.c_str());
     const auto placedBefore =
         std::count_if(form.PlacedSlot.begin(), form.PlacedSlot.end(), [](int s) { return s >= 0; });
-    const int styleBefore = form.ShuffleStyle, spreadBefore = form.SelectedSpread;
+    const int styleBefore = form.shuffle.ShuffleStyle, spreadBefore = form.menu.SelectedSpread;
     const std::string captionBefore = form.controls[form.Label5].Caption;
     switch (e.kind) {
       case Event::Kind::Wait:
@@ -209,8 +213,8 @@ std::pair<long, std::string> Play(const std::vector<Event>& events, std::vector<
           std::count_if(form.PlacedSlot.begin(), form.PlacedSlot.end(), [](int s) { return s >= 0; }) > placedBefore;
       reached->faces +=
           std::any_of(form.Label1.begin(), form.Label1.end(), [&form](int id) { return form.controls[id].Visible; });
-      reached->shuffles += form.ShuffleStyle != styleBefore;
-      reached->spreadPicks += form.SelectedSpread != spreadBefore;
+      reached->shuffles += form.shuffle.ShuffleStyle != styleBefore;
+      reached->spreadPicks += form.menu.SelectedSpread != spreadBefore;
       reached->readerSteps += form.controls[form.Label5].Caption != captionBefore;
     }
   }

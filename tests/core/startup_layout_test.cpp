@@ -130,10 +130,10 @@ TEST(StartupLayout, SetsTheReadingStateAndWritesTheShortcut) {
   FormFixture fixture;
   table::frmReading& form = fixture.Load();
   EXPECT_EQ(fixture.shortcut.writes, 1);
-  EXPECT_EQ(form.SelectedSpread, 0);
-  EXPECT_FALSE(form.CardsOpened);
+  EXPECT_EQ(form.menu.SelectedSpread, 0);
+  EXPECT_FALSE(form.reveal.CardsOpened);
   EXPECT_EQ(form.CurrentPosition, 0);
-  EXPECT_EQ(form.ShuffleStyle, 0);
+  EXPECT_EQ(form.shuffle.ShuffleStyle, 0);
   EXPECT_EQ(form.controls[form.Label5].Caption, "12");
   const std::array<int, 4> intro = {form.AngleSpread, form.BurstSpread, form.SpeedSpread, form.HalfSize};
   EXPECT_EQ(intro, (std::array<int, 4>{6, 60, 30, 5}));

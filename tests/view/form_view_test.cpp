@@ -280,8 +280,8 @@ TEST(FormView, IntroCanvasShowsTheFireworksBehindTheLetters) {
   EXPECT_EQ(rising, table::kParticles);
   EXPECT_GT(seen, rising / 4);  // particles of one rocket overlap and erase each other's dots
 
-  canvas->FillBox(0, 0, 10575, 9375, table::Colour::Rgb(255, 255, 255));
-  canvas->FillBox(20, 20, 25, 25, table::Colour::Rgb(255, 0, 0));
+  program.form->CanvasPixels().FillBox(0, 0, 10575, 9375, table::Colour::Rgb(255, 255, 255));
+  program.form->CanvasPixels().FillBox(20, 20, 25, 25, table::Colour::Rgb(255, 0, 0));
   program.window->Sync();
   const QImage painted = canvas->grab().toImage();
   const table::Control& letter = form.controls[form.Text8[0]];
