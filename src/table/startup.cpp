@@ -1,10 +1,11 @@
 // Loading of the reading window: the shortcut, the layout mode and the placing of every control.
+#include "platform/picture_limits.h"
 #include "table/form.h"
 
 namespace table {
 
 frmReading::frmReading(FormServices services)
-    : services_(std::move(services)), pixelsPerInch_(services_.screen.PixelsPerInch()) {
+    : services_(std::move(services)), pixelsPerInch_(platform::SanePixelsPerInch(services_.screen.PixelsPerInch())) {
   PlacedSlot.fill(-1);
   BuildControls();
 }
@@ -90,7 +91,7 @@ void frmReading::LoadBackPictures() {
     box.Border = false;
     box.Width = k.backWidthBeforePicture;
     box.Height = k.backHeightBeforePicture;
-    if (size) SetPicture(id, back, *size);
+    if (size && platform::IsShowableSize(*size)) SetPicture(id, back, *size);
   }
 }
 
