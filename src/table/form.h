@@ -69,8 +69,9 @@ class frmReading {
   void OnClick(int control);
   void OnTimer(TimerId id);
   // A key pressed on the control that has the keyboard focus: Space or Enter does what a click
-  // does, the arrow keys move among the backs and the spread names, Tab and BackTab go through
-  // the focus order. Gives the control that has the focus afterwards.
+  // does (nothing while a back is being dragged), the arrow keys move among the backs and the
+  // spread names, Tab and BackTab go through the focus order. Gives the control that has the
+  // focus afterwards.
   int OnKey(int control, Key key);
 
   // --- what assistive technology is told, and where the keyboard goes ---
