@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/qt/no_display.h"
 #include "platform/system_random.h"
 #include "table/form.h"
 #include "view/qt/form_view.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
 #ifndef _WIN32
   platform::FontConfigWarmUp fonts;  // while the application connects to the display
 #endif
+  program::ExitPlainlyWhenNoDisplayOpens();
   QApplication app(argc, argv);
   // One style on every desktop, so that the buttons show their own back colours.
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
