@@ -37,7 +37,7 @@ std::ostream& operator<<(std::ostream& out, const Event& e) {
 }
 
 // Every face asked for must be the face of a card lying on a position at that moment.
-struct CheckingPictures : platform::PictureFiles {
+struct CheckingPictures : testing_support::SizedPictureFiles {
   const table::frmReading* form = nullptr;
   std::string failure;
   std::optional<platform::PixelSize> LoadableSize(const std::filesystem::path& file) override {

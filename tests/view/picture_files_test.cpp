@@ -83,8 +83,8 @@ TEST(PictureFiles, LoadableWithinTheLimitsOnly) {
     TemporaryFolder folder;
     const fs::path file = folder.root / "Bck.bmp";
     c.make(file);
-    EXPECT_EQ(view::QtPictureFiles().LoadableSize(file), c.size);
-    EXPECT_EQ(view::ReadPictureFile(file).isNull(), !c.size);
+    const auto picture = view::QtPictureFiles().Load(file);
+    EXPECT_EQ(picture ? std::optional(picture->Size()) : std::nullopt, c.size);
   }
 }
 

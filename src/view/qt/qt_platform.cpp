@@ -83,10 +83,17 @@ QImage ReadPictureFile(const std::filesystem::path& file) {
   return ReadImage(*contents);
 }
 
-std::optional<platform::PixelSize> QtPictureFiles::LoadableSize(const std::filesystem::path& file) {
-  const QImage image = ReadPictureFile(file);
-  if (image.isNull()) return std::nullopt;
-  return platform::PixelSize{image.width(), image.height()};
+std::shared_ptr<const platform::DecodedPicture> QtPictureFiles::Load(const std::filesystem::path& file) {
+  try {
+    const QImage image = ReadPictureFile(file);
+    if (image.isNull()) return nullptr;
+    QPixmap pixmap = QPixmap::fromImage(image);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    pixmap.setDevicePixelRatio(screen != nullptr ? screen->devicePixelRatio() : 1.0);
+    return std::make_shared<QtPicture>(std::move(pixmap));
+  } catch (const std::bad_alloc&) {
+    return nullptr;  // no memory for it: it cannot be loaded
+  }
 }
 
 }  // namespace view
