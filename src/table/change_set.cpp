@@ -48,9 +48,24 @@ void frmReading::TakeHeardChanges(ChangeSet& changes) {
     for (int id = 0; id < controls.size(); ++id) ask(id);
     return;
   }
+  // What lies inside a control moves and hides with it.
+  if (children_.empty()) {
+    children_.resize(static_cast<size_t>(controls.size()));
+    for (int id = 0; id < controls.size(); ++id) {
+      const int parent = std::as_const(controls)[id].parent;
+      if (parent != Control::kWindow) children_[static_cast<size_t>(parent)].push_back(id);
+    }
+  }
+  auto askInside = [this, &ask](int container, auto& self) -> void {
+    for (int child : children_[static_cast<size_t>(container)]) {
+      ask(child);
+      self(child, self);
+    }
+  };
   for (const ControlChange& change : changes.controls) {
     const Control& c = std::as_const(controls)[change.control];
     ask(change.control);
+    if (change.fields & (kGeometryField | kVisibleField)) askInside(change.control, askInside);
     // A pile is named after the card name under it, and Prev and Next after the reader's place.
     if (c.array == ControlArray::Label1) ask(imgPile[c.index]);
     if (change.control == Label5 || change.control == Text2) {

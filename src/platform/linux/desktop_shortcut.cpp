@@ -163,6 +163,12 @@ std::optional<std::filesystem::path> DesktopFolder(const EnvironmentLookup& envi
   return *home / "Desktop";
 }
 
+std::optional<std::filesystem::path> LauncherFile(const EnvironmentLookup& environment) {
+  auto folder = DesktopFolder(environment);
+  if (folder) *folder /= kLauncherName;
+  return folder;
+}
+
 std::string LauncherIcon(const std::filesystem::path& executable, const EnvironmentLookup& environment) {
   const std::filesystem::path programFolder = executable.parent_path();
   const std::filesystem::path beside = programFolder / (std::string(kProgramName) + ".png");
@@ -201,10 +207,10 @@ void LinuxDesktopShortcut::Write() {
   const auto text = LauncherText(executable_, environment_);
   if (!text) return;  // an existing launcher stays as it is
   std::error_code error;
-  const auto folder = DesktopFolder(environment_);
-  if (!folder || !std::filesystem::is_directory(*folder, error)) return;
+  const auto target = LauncherFile(environment_);
+  if (!target || !std::filesystem::is_directory(target->parent_path(), error)) return;
   // Launchers on a desktop must be executable to be trusted by most file managers.
-  ReplaceFileInFolder(*folder, kLauncherName, *text, 0755);
+  ReplaceFileInFolder(target->parent_path(), target->filename(), *text, 0755);
 }
 
 }  // namespace platform
