@@ -17,7 +17,8 @@ fail() { echo "FAILED: $*" >&2; status=1; }
 
 [ "$(readlink "$usr/bin/velora-vudove")" = ../lib/velora-vudove/velora-vudove ] || fail "bin/velora-vudove is not a link to the program"
 [ -x "$usr/lib/velora-vudove/velora-vudove" ] || fail "no program in lib/velora-vudove"
-[ "$(find "$usr/lib/velora-vudove/cards" -name '*.bmp' | wc -l)" = 79 ] || fail "cards/ beside the program does not hold the back and 78 faces"
+[ "$(find "$usr/lib/velora-vudove/cards" -maxdepth 1 -name '*.bmp' | wc -l)" = 79 ] || fail "cards/ beside the program does not hold the back and 78 faces"
+[ "$(find "$usr/lib/velora-vudove/cards/large" -name '*.bmp' | wc -l)" = 78 ] || fail "cards/large/ does not hold the 78 large faces"
 
 apps=$usr/share/icons/hicolor
 for size in 16 32 48 64 128 256; do

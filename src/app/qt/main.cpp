@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/about.h"
-#include "app/command_line.h"
+#include "program/about.h"
+#include "program/command_line.h"
 #include "app/qt/no_display.h"
 #include "platform/system_random.h"
 #include "table/form.h"
@@ -27,7 +27,7 @@
 int main(int argc, char* argv[]) {
   // --help, --version and mistakes are answered before any Qt object is made: no display needed.
   const platform::UserFiles files = platform::LinuxUserFiles();
-  if (const auto status = app::AnswerCommandLine(argc, argv, files)) return *status;
+  if (const auto status = program::AnswerCommandLine(argc, argv, files)) return *status;
 #ifndef _WIN32
   platform::FontConfigWarmUp fonts;  // while the application connects to the display
 #endif
@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
   timers.SetTickHandler([&window](table::TimerId id) { window.Tick(id); });
   QShortcut about(QKeySequence(Qt::SHIFT | Qt::Key_F1), &window);
   QObject::connect(&about, &QShortcut::activated,
-                   [&window, &files] { view::ShowAboutDialog(window, app::About(files)); });
+                   [&window, &files] { view::ShowAboutDialog(window, program::About(files)); });
   window.show();
   form.StartTitleIntro();
   return app.exec();

@@ -9,7 +9,7 @@
 
 namespace view {
 
-AboutDialog::AboutDialog(const app::AboutText& text, const QIcon& icon, QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(const program::AboutText& text, const QIcon& icon, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromStdString(text.title));
 
   auto* picture = new QLabel(this);
@@ -53,7 +53,7 @@ AboutDialog::AboutDialog(const app::AboutText& text, const QIcon& icon, QWidget*
   buttons->button(QDialogButtonBox::Close)->setFocus();
 }
 
-void ShowAboutDialog(QWidget& window, const app::AboutText& text) {
+void ShowAboutDialog(QWidget& window, const program::AboutText& text) {
   auto* open = window.findChild<AboutDialog*>(QString(), Qt::FindDirectChildrenOnly);
   if (!open) {
     open = new AboutDialog(text, window.windowIcon(), &window);

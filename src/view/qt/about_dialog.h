@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/about.h"
+#include "program/about.h"
 
 namespace view {
 
@@ -11,11 +11,11 @@ namespace view {
 class AboutDialog : public QDialog {
   Q_OBJECT
  public:
-  AboutDialog(const app::AboutText& text, const QIcon& icon, QWidget* parent = nullptr);
+  AboutDialog(const program::AboutText& text, const QIcon& icon, QWidget* parent = nullptr);
 };
 
 // Shows the About box over the window without stopping it: the window's timers keep running. A
 // second call while it is open brings the open one forward.
-void ShowAboutDialog(QWidget& window, const app::AboutText& text);
+void ShowAboutDialog(QWidget& window, const program::AboutText& text);
 
 }  // namespace view

@@ -7,7 +7,7 @@
 #include "platform/user_files.h"
 
 // What the program says about itself: in the About box, on the command line and in the package.
-namespace app {
+namespace program {
 
 inline constexpr std::string_view kProgramName = "Velora's Vudove";
 inline constexpr std::string_view kCommandName = "velora-vudove";
@@ -33,4 +33,4 @@ struct AboutText {
 };
 AboutText About(const platform::UserFiles& files);
 
-}  // namespace app
+}  // namespace program

@@ -1,6 +1,6 @@
-#include "app/about.h"
+#include "program/about.h"
 
-namespace app {
+namespace program {
 
 std::string_view Version() { return VV_VERSION; }
 
@@ -18,4 +18,4 @@ AboutText About(const platform::UserFiles& files) {
           "This version keeps no settings and no journal; it writes only the desktop launcher, at every start."};
 }
 
-}  // namespace app
+}  // namespace program

@@ -9,7 +9,7 @@
 #include "platform/user_files.h"
 
 // The program's few options, answered before any window or display is needed.
-namespace app {
+namespace program {
 
 struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Refuse };
@@ -28,4 +28,4 @@ std::string VersionText();
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const platform::UserFiles& files,
                                      std::ostream& out = std::cout, std::ostream& err = std::cerr);
 
-}  // namespace app
+}  // namespace program

@@ -1,16 +1,16 @@
 // The command line: which arguments run the program, which answer and stop, which are mistakes,
 // and what reaches standard output and standard error with which exit status.
-#include "app/command_line.h"
+#include "program/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/about.h"
+#include "program/about.h"
 
 namespace {
 
-using Action = app::CommandLine::Action;
+using Action = program::CommandLine::Action;
 
 const platform::UserFiles kFiles{"/home/ana/.config/velora-vudove", "/home/ana/.local/share/velora-vudove",
                                  "/home/ana/Desktop/Velora's Vudove.desktop"};
@@ -42,7 +42,7 @@ TEST(CommandLine, EachArgumentListHasOneMeaning) {
       {{""}, Action::Refuse, "unexpected argument ''"},
   };
   for (const Case& c : cases) {
-    const app::CommandLine line = app::ParseCommandLine(c.arguments);
+    const program::CommandLine line = program::ParseCommandLine(c.arguments);
     std::string shown;
     for (auto argument : c.arguments) shown += " [" + std::string(argument) + "]";
     EXPECT_EQ(line.action, c.action) << shown;
@@ -58,19 +58,19 @@ struct Answer {
 Answer AnswerTo(std::vector<const char*> argv) {
   argv.insert(argv.begin(), "velora-vudove");
   std::ostringstream out, err;
-  const auto status = app::AnswerCommandLine(static_cast<int>(argv.size()), argv.data(), kFiles, out, err);
+  const auto status = program::AnswerCommandLine(static_cast<int>(argv.size()), argv.data(), kFiles, out, err);
   return {status, out.str(), err.str()};
 }
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputAndStop) {
   const Answer help = AnswerTo({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, app::UsageText(kFiles));
+  EXPECT_EQ(help.out, program::UsageText(kFiles));
   EXPECT_EQ(help.err, "");
 
   const Answer version = AnswerTo({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "velora-vudove " + std::string(app::Version()));
+  EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "velora-vudove " + std::string(program::Version()));
   EXPECT_NE(version.out.find("MIT"), std::string::npos) << version.out;
   EXPECT_EQ(version.err, "");
 }
@@ -79,7 +79,7 @@ TEST(CommandLine, AMistakeIsOneLineAndTheUsageOnStandardErrorWithStatusTwo) {
   const Answer answer = AnswerTo({"--bogus"});
   EXPECT_EQ(answer.status, 2);
   EXPECT_EQ(answer.out, "");
-  EXPECT_EQ(answer.err, "velora-vudove: unknown option '--bogus'\n" + app::UsageText(kFiles));
+  EXPECT_EQ(answer.err, "velora-vudove: unknown option '--bogus'\n" + program::UsageText(kFiles));
 }
 
 TEST(CommandLine, NoArgumentsRunTheProgramAndPrintNothing) {
@@ -87,18 +87,18 @@ TEST(CommandLine, NoArgumentsRunTheProgramAndPrintNothing) {
   EXPECT_EQ(answer.status, std::nullopt);
   EXPECT_EQ(answer.out + answer.err, "");
   std::ostringstream out, err;
-  EXPECT_EQ(app::AnswerCommandLine(0, nullptr, kFiles, out, err), std::nullopt) << "no argv[0] at all";
+  EXPECT_EQ(program::AnswerCommandLine(0, nullptr, kFiles, out, err), std::nullopt) << "no argv[0] at all";
 }
 
 TEST(CommandLine, AHelpThatCannotBeWrittenFails) {
   std::ostringstream out, err;
   out.setstate(std::ios::badbit);
   const char* argv[] = {"velora-vudove", "--help"};
-  EXPECT_EQ(app::AnswerCommandLine(2, argv, kFiles, out, err), 1);
+  EXPECT_EQ(program::AnswerCommandLine(2, argv, kFiles, out, err), 1);
 }
 
 TEST(CommandLine, TheUsageNamesTheFilesTheOptionsAndTheScaleFactorInLinesThatFitATerminal) {
-  const std::string usage = app::UsageText(kFiles);
+  const std::string usage = program::UsageText(kFiles);
   for (const char* expected :
        {"Usage: velora-vudove [--help | --version]\n", "/home/ana/.config/velora-vudove\n",
         "/home/ana/.local/share/velora-vudove\n", "/home/ana/Desktop/Velora's Vudove.desktop\n", "--help", "--version",
@@ -110,9 +110,9 @@ TEST(CommandLine, TheUsageNamesTheFilesTheOptionsAndTheScaleFactorInLinesThatFit
 }
 
 TEST(About, NamesTheVersionTheLicenceAndEveryPlace) {
-  const app::AboutText about = app::About(kFiles);
+  const program::AboutText about = program::About(kFiles);
   EXPECT_EQ(about.title, "About Velora's Vudove");
-  EXPECT_EQ(about.heading, "Velora's Vudove " + std::string(app::Version()));
+  EXPECT_EQ(about.heading, "Velora's Vudove " + std::string(program::Version()));
   EXPECT_NE(about.summary.find("MIT licence"), std::string::npos);
   ASSERT_EQ(about.places.size(), 3u);
   EXPECT_EQ(about.places[0].where, "/home/ana/.config/velora-vudove");
@@ -121,9 +121,9 @@ TEST(About, NamesTheVersionTheLicenceAndEveryPlace) {
 }
 
 TEST(About, APlaceTheMachineDoesNotHaveIsSaidSo) {
-  const app::AboutText about = app::About({});
+  const program::AboutText about = program::About({});
   for (const auto& place : about.places) EXPECT_EQ(place.where, "none on this machine") << place.what;
-  EXPECT_NE(app::UsageText({}).find("settings          none on this machine\n"), std::string::npos);
+  EXPECT_NE(program::UsageText({}).find("settings          none on this machine\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "app/command_line.h"
+#include "program/command_line.h"
 
-#include "app/about.h"
+#include "program/about.h"
 
-namespace app {
+namespace program {
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   for (const std::string_view argument : arguments) {
@@ -65,4 +65,4 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const pl
   return 2;
 }
 
-}  // namespace app
+}  // namespace program
