@@ -1,0 +1,444 @@
+#include "view/win32/form_window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <string>
+
+#include "view/win32/builtin_bitmaps.h"
+#include "view/win32/control_painter.h"
+
+namespace view::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"VeloraVudoveReading";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr RECT kNoBox{0, 0, 0, 0};
+
+// A native text box shows line breaks only as CR LF.
+std::wstring WithCarriageReturns(const std::wstring& text) {
+  std::wstring out;
+  out.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')) out += L'\r';
+    out += text[i];
+  }
+  return out;
+}
+
+void RegisterWindowClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = DefWindowProcW;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(VV_ICON_PROGRAM));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(VV_ICON_PROGRAM), IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+  windowClass.lpszClassName = kClassName;
+  RegisterClassExW(&windowClass);  // fails harmlessly when a second window registers it again
+}
+
+}  // namespace
+
+FormWindow::FormWindow(HINSTANCE instance, table::frmReading& form)
+    : form_(form), geometry_(form.PixelsPerInch()), gdi_(geometry_) {
+  RegisterWindowClass(instance);
+  window_ = CreateWindowExW(0, kClassName, L"", kStyle, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::WindowProc));
+
+  const table::ControlSet& controls = form_.controls;
+  applied_.resize(static_cast<size_t>(controls.size()));
+  appliedBoxes_.resize(applied_.size(), kNoBox);
+  textBoxes_.resize(applied_.size(), nullptr);
+  if (form_.Picture2 != table::kNoControl) {
+    canvas_ = std::make_unique<CanvasBitmap>(geometry_, controls[form_.Picture2]);
+    form_.SetCanvas(canvas_.get());
+  }
+  CreateTextBoxes();
+  Sync();
+}
+
+FormWindow::~FormWindow() {
+  form_.SetCanvas(nullptr);
+  if (window_ != nullptr) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+  if (backBuffer_ != nullptr) DeleteObject(backBuffer_);
+}
+
+void FormWindow::CreateTextBoxes() {
+  const table::ControlSet& controls = form_.controls;
+  for (int id = 0; id < controls.size(); ++id) {
+    if (controls[id].kind != table::ControlKind::MultiLineTextBox) continue;
+    const DWORD style = WS_CHILD | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_NOHIDESEL;
+    HWND box = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 0, 0, window_, nullptr,
+                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
+    SetWindowSubclass(box, &FormWindow::TextBoxProc, static_cast<UINT_PTR>(id), reinterpret_cast<DWORD_PTR>(this));
+    textBoxes_[static_cast<size_t>(id)] = box;
+  }
+}
+
+void FormWindow::Show(int how) {
+  ShowWindow(window_, how);
+  UpdateWindow(window_);
+}
+
+// --- the projection: records to the screen ---
+
+RECT FormWindow::ClientBox(int control) const {
+  RECT box = geometry_.Box(form_.controls[control]);
+  for (int parent = form_.controls[control].parent; parent != table::Control::kWindow;
+       parent = form_.controls[parent].parent) {
+    const table::Control& container = form_.controls[parent];
+    OffsetRect(&box, geometry_.ToPixels(container.Left), geometry_.ToPixels(container.Top));
+  }
+  return box;
+}
+
+bool FormWindow::Shown(int control) const {
+  for (int c = control; c != table::Control::kWindow; c = form_.controls[c].parent) {
+    if (!form_.controls[c].Visible) return false;
+  }
+  return true;
+}
+
+void FormWindow::Sync() {
+  ApplyWindow();
+  const table::ControlSet& controls = form_.controls;
+  for (int id = 0; id < controls.size(); ++id) {
+    const auto index = static_cast<size_t>(id);
+    const table::Control& control = controls[id];
+    const RECT box = Shown(id) ? ClientBox(id) : kNoBox;
+    auto& applied = applied_[index];
+    if (applied && *applied == control && EqualRect(&appliedBoxes_[index], &box)) continue;
+    // Both where it was and where it is now: a moved back uncovers what lay under it.
+    Invalidate(appliedBoxes_[index]);
+    Invalidate(box);
+    if (textBoxes_[index] != nullptr) ApplyTextBox(id, applied ? &*applied : nullptr);
+    if (id == form_.Picture2 && canvas_ && applied && applied->Visible && !control.Visible) canvas_->Clear();
+    applied = control;
+    appliedBoxes_[index] = box;
+  }
+  if (appliedStacking_ != controls.StackingVersion()) {
+    appliedStacking_ = controls.StackingVersion();
+    InvalidateRect(window_, nullptr, FALSE);
+  }
+  if (canvas_) {
+    RECT drawn = canvas_->TakeDrawn();
+    const RECT& canvasBox = appliedBoxes_[static_cast<size_t>(form_.Picture2)];
+    OffsetRect(&drawn, canvasBox.left, canvasBox.top);
+    Invalidate(drawn);
+  }
+
+  // Nothing has the focus until the form names a first control to have it.
+  if (focus_ == table::kNoControl || !form_.Focusable(focus_)) {
+    const int first = form_.InitialFocus();
+    if (first != table::kNoControl) SetFocus(first);
+  }
+  RECT ring = kNoBox;
+  if (keyboardInUse_ && focus_ != table::kNoControl && Shown(focus_)) {
+    ring = ClientBox(focus_);
+    InflateRect(&ring, kFocusRingMargin, kFocusRingMargin);
+  }
+  if (!EqualRect(&ring, &appliedRing_)) {
+    Invalidate(appliedRing_);
+    Invalidate(ring);
+    appliedRing_ = ring;
+  }
+}
+
+void FormWindow::Invalidate(const RECT& box) {
+  if (!IsRectEmpty(&box)) InvalidateRect(window_, &box, FALSE);
+}
+
+void FormWindow::ApplyWindow() {
+  const table::WindowRecord& window = form_.window;
+  if (appliedWindow_ && *appliedWindow_ == window) return;
+  SetWindowTextW(window_, Wide(window.Caption).c_str());
+  // The form's sizes are those of the whole window, frame included. It sets the Left once, before
+  // the window is shown; afterwards the window stays where the user put it.
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (IsWindowVisible(window_)) flags |= SWP_NOMOVE;
+  SetWindowPos(window_, nullptr, geometry_.ToPixels(window.Left), 0, geometry_.ToPixels(window.Width),
+               geometry_.ToPixels(window.Height), flags);
+  InvalidateRect(window_, nullptr, FALSE);
+  appliedWindow_ = window;
+}
+
+void FormWindow::ApplyTextBox(int control, const table::Control* before) {
+  const table::Control& c = form_.controls[control];
+  HWND box = textBoxes_[static_cast<size_t>(control)];
+  const RECT place = ClientBox(control);
+  MoveWindow(box, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+  if (before == nullptr || before->Font != c.Font)
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.Font(c.Font)), TRUE);
+  if (before == nullptr || before->Caption != c.Caption) {
+    // A new text is read from its beginning, wherever the old one had been scrolled to.
+    SetWindowTextW(box, WithCarriageReturns(Wide(c.Caption)).c_str());
+    SendMessageW(box, EM_SETSEL, 0, 0);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  }
+  if (before != nullptr && (before->BackColor != c.BackColor || before->ForeColor != c.ForeColor)) {
+    InvalidateRect(box, nullptr, TRUE);
+  }
+  ShowWindow(box, Shown(control) ? SW_SHOWNA : SW_HIDE);
+}
+
+void FormWindow::Paint() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(window_, &paint);
+  RECT client;
+  GetClientRect(window_, &client);
+  if (backBuffer_ == nullptr || backBufferSize_.cx != client.right || backBufferSize_.cy != client.bottom) {
+    if (backBuffer_ != nullptr) DeleteObject(backBuffer_);
+    backBuffer_ = CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
+    backBufferSize_ = {client.right, client.bottom};
+  }
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ previous = SelectObject(dc, backBuffer_);
+  const RECT& area = paint.rcPaint;
+  IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+  FillRect(dc, &area, gdi_.Brush(ResolveColour(form_.window.BackColor)));
+  PaintChildren(dc, table::Control::kWindow, {0, 0}, area);
+  if (!IsRectEmpty(&appliedRing_)) {
+    RECT box = appliedRing_;
+    InflateRect(&box, -kFocusRingMargin, -kFocusRingMargin);
+    PaintFocusRing(dc, box);
+  }
+  BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc, area.left, area.top, SRCCOPY);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  EndPaint(window_, &paint);
+}
+
+// The controls inside a container, back to front, each clipped to its container; a container's
+// children lie over it.
+void FormWindow::PaintChildren(HDC dc, int parent, POINT origin, const RECT& clip) {
+  const table::ControlSet& controls = form_.controls;
+  for (int id : controls.Stacking()) {
+    const table::Control& control = controls[id];
+    if (control.parent != parent || !control.Visible) continue;
+    RECT box = geometry_.Box(control);
+    OffsetRect(&box, origin.x, origin.y);
+    RECT part;
+    if (!IntersectRect(&part, &box, &clip)) continue;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, part.left, part.top, part.right, part.bottom);
+    PaintControl(dc, control, box, gdi_, id == form_.Picture2 ? canvas_.get() : nullptr);
+    RestoreDC(dc, saved);
+    PaintChildren(dc, id, {box.left, box.top}, part);
+  }
+}
+
+// --- input ---
+
+table::PointerEvent FormWindow::PointerEventAt(table::PointerEvent::Kind kind, int button, WPARAM keys,
+                                               LPARAM at) const {
+  table::PointerEvent pointer;
+  pointer.kind = kind;
+  pointer.button = kind == table::PointerEvent::Kind::Move ? ((keys & MK_LBUTTON) ? table::kLeftButton : 0) |
+                                                                 ((keys & MK_RBUTTON) ? table::kRightButton : 0) |
+                                                                 ((keys & MK_MBUTTON) ? table::kMiddleButton : 0)
+                                                           : button;
+  pointer.shift = ((keys & MK_SHIFT) ? table::kShiftKey : 0) | ((keys & MK_CONTROL) ? table::kControlKey : 0) |
+                  (GetKeyState(VK_MENU) < 0 ? table::kAltKey : 0);
+  pointer.x = geometry_.ToTwips(GET_X_LPARAM(at));
+  pointer.y = geometry_.ToTwips(GET_Y_LPARAM(at));
+  return pointer;
+}
+
+void FormWindow::Forward(const table::PointerEvent& event) {
+  if (event.kind == table::PointerEvent::Kind::Down) keyboardInUse_ = false;
+  form_.OnPointer(event);
+  Sync();
+  KeepPointerEventsComing();
+}
+
+// While a control holds the capture or a back is carried, every mouse message must reach the form,
+// wherever the pointer goes; the form then decides which control it is for.
+void FormWindow::KeepPointerEventsComing() {
+  const bool wanted = form_.WantsPointerGrab();
+  if (wanted && GetCapture() != window_) {
+    capturing_ = true;
+    ::SetCapture(window_);
+  } else if (!wanted && capturing_) {
+    capturing_ = false;
+    if (GetCapture() == window_) ::ReleaseCapture();
+  }
+}
+
+bool FormWindow::ForwardKey(int control, WPARAM key) {
+  if (control == table::kNoControl) return false;
+  std::optional<table::Key> formKey;
+  switch (key) {
+    case VK_TAB:
+      formKey = GetKeyState(VK_SHIFT) < 0 ? table::Key::BackTab : table::Key::Tab;
+      break;
+    case VK_SPACE:
+      formKey = table::Key::Space;
+      break;
+    case VK_RETURN:
+      formKey = table::Key::Enter;
+      break;
+    case VK_LEFT:
+      formKey = table::Key::Left;
+      break;
+    case VK_RIGHT:
+      formKey = table::Key::Right;
+      break;
+    case VK_UP:
+      formKey = table::Key::Up;
+      break;
+    case VK_DOWN:
+      formKey = table::Key::Down;
+      break;
+    default:
+      return false;
+  }
+  keyboardInUse_ = true;
+  const int focus = form_.OnKey(control, *formKey);
+  if (focus != table::kNoControl) SetFocus(focus);
+  Sync();
+  return true;
+}
+
+void FormWindow::SetFocus(int control) {
+  focus_ = control;
+  HWND box = textBoxes_[static_cast<size_t>(control)];
+  HWND wanted = box != nullptr ? box : window_;
+  if (GetFocus() != wanted && GetActiveWindow() == window_) ::SetFocus(wanted);
+}
+
+void FormWindow::Tick(table::TimerId id) {
+  form_.OnTimer(id);
+  Sync();
+}
+
+// --- messages ---
+
+LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  using Kind = table::PointerEvent::Kind;
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the back buffer covers every pixel
+    case WM_MOUSEMOVE:
+      Forward(PointerEventAt(Kind::Move, 0, wParam, lParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+      Forward(PointerEventAt(Kind::Down, table::kLeftButton, wParam, lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      Forward(PointerEventAt(Kind::Up, table::kLeftButton, wParam, lParam));
+      return 0;
+    case WM_RBUTTONDOWN:
+      Forward(PointerEventAt(Kind::Down, table::kRightButton, wParam, lParam));
+      return 0;
+    case WM_RBUTTONUP:
+      Forward(PointerEventAt(Kind::Up, table::kRightButton, wParam, lParam));
+      return 0;
+    case WM_MBUTTONDOWN:
+      Forward(PointerEventAt(Kind::Down, table::kMiddleButton, wParam, lParam));
+      return 0;
+    case WM_MBUTTONUP:
+      Forward(PointerEventAt(Kind::Up, table::kMiddleButton, wParam, lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      // Taken away by the window system (another window, a dialog), not given back by us.
+      if (capturing_ && reinterpret_cast<HWND>(lParam) != window_) {
+        capturing_ = false;
+        form_.ReleaseCapture();
+        Sync();
+      }
+      return 0;
+    case WM_KEYDOWN:
+      if (ForwardKey(focus_, wParam)) return 0;
+      break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+      for (size_t id = 0; id < textBoxes_.size(); ++id) {
+        if (textBoxes_[id] != reinterpret_cast<HWND>(lParam)) continue;
+        const table::Control& c = form_.controls[static_cast<int>(id)];
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, ResolveColour(c.ForeColor));
+        SetBkColor(dc, ResolveColour(c.BackColor));
+        return reinterpret_cast<LRESULT>(gdi_.Brush(ResolveColour(c.BackColor)));
+      }
+      break;
+    case WM_ACTIVATE:
+      // Coming back to the window, the keyboard goes back to the control that had it.
+      if (LOWORD(wParam) != WA_INACTIVE && focus_ != table::kNoControl) {
+        HWND box = textBoxes_[static_cast<size_t>(focus_)];
+        ::SetFocus(box != nullptr ? box : window_);
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      DestroyWindow(window_);
+      return 0;
+    case WM_DESTROY:
+      window_ = nullptr;
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindow::TextBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR control,
+                                         DWORD_PTR self) {
+  return reinterpret_cast<FormWindow*>(self)->HandleTextBox(box, static_cast<int>(control), message, wParam, lParam);
+}
+
+// A text box keeps its own keys and mouse handling, for reading, selecting and scrolling; only Tab
+// moves on, and the form hears the mouse as everywhere else.
+LRESULT FormWindow::HandleTextBox(HWND box, int control, UINT message, WPARAM wParam, LPARAM lParam) {
+  using Kind = table::PointerEvent::Kind;
+  std::optional<Kind> kind;
+  int button = 0;
+  switch (message) {
+    case WM_KEYDOWN:
+      if (wParam == VK_TAB && ForwardKey(control, wParam)) return 0;
+      break;
+    case WM_CHAR:
+      if (wParam == L'\t') return 0;
+      break;
+    case WM_SETFOCUS:
+      focus_ = control;
+      break;
+    case WM_MOUSEMOVE:
+      kind = Kind::Move;
+      break;
+    case WM_LBUTTONDOWN:
+      kind = Kind::Down, button = table::kLeftButton;
+      break;
+    case WM_LBUTTONUP:
+      kind = Kind::Up, button = table::kLeftButton;
+      break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(box, &FormWindow::TextBoxProc, static_cast<UINT_PTR>(control));
+      break;
+    default:
+      break;
+  }
+  if (kind) {
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    MapWindowPoints(box, window_, &at, 1);
+    Forward(PointerEventAt(*kind, button, wParam, MAKELPARAM(at.x, at.y)));
+  }
+  return DefSubclassProc(box, message, wParam, lParam);
+}
+
+}  // namespace view::win32
