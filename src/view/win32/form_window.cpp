@@ -200,6 +200,15 @@ void FormWindow::Paint() {
   HDC dc = CreateCompatibleDC(screen);
   HGDIOBJ previous = SelectObject(dc, backBuffer_);
   const RECT& area = paint.rcPaint;
+  PaintInto(dc, area);
+  BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc, area.left, area.top, SRCCOPY);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  EndPaint(window_, &paint);
+}
+
+void FormWindow::PaintInto(HDC dc, const RECT& area) {
+  const int saved = SaveDC(dc);
   IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
   FillRect(dc, &area, gdi_.Brush(ResolveColour(form_.window.BackColor)));
   PaintChildren(dc, table::Control::kWindow, {0, 0}, area);
@@ -208,10 +217,7 @@ void FormWindow::Paint() {
     InflateRect(&box, -kFocusRingMargin, -kFocusRingMargin);
     PaintFocusRing(dc, box);
   }
-  BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc, area.left, area.top, SRCCOPY);
-  SelectObject(dc, previous);
-  DeleteDC(dc);
-  EndPaint(window_, &paint);
+  RestoreDC(dc, saved);
 }
 
 // The controls inside a container, back to front, each clipped to its container; a container's

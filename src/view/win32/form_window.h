@@ -34,6 +34,10 @@ class FormWindow {
   bool Shown(int control) const;
   // The control that has the keyboard focus, or kNoControl.
   int Focus() const { return focus_; }
+  // The native text box of a multi-line text box; nullptr for every other control.
+  HWND TextBoxOf(int control) const { return textBoxes_[static_cast<size_t>(control)]; }
+  // Paints an area of the client area onto dc, as the screen shows it.
+  void PaintInto(HDC dc, const RECT& area);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

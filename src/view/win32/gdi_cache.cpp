@@ -7,7 +7,10 @@
 namespace view::win32 {
 
 COLORREF ResolveColour(const table::Colour& colour) {
-  // The form writes colours as Windows does: &H00BBGGRR&, or a system colour's number.
+  // The form writes colours as Windows does: &H00BBGGRR&, or a system colour's number. The title
+  // text of the classic desktop the form was made on is white, where newer Windows has it black;
+  // the reader's Prev and Next buttons keep the look they were given, as on Linux.
+  if (colour.systemIndex == COLOR_CAPTIONTEXT) return RGB(255, 255, 255);
   if (colour.systemIndex >= 0) return GetSysColor(colour.systemIndex);
   return static_cast<COLORREF>(colour.bgr & 0xFFFFFF);
 }
