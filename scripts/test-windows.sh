@@ -15,7 +15,8 @@ cmake -S "$root" -B "$build" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
   -DVV_VIEW=win32 \
-  -DVV_CARD_ART="$native/vv_card_art"
+  -DVV_CARD_ART="$native/vv_card_art" \
+  -DVV_SCREENSHOT_DIR="$root/build/screenshots/win32"
 cmake --build "$build" -j2
 
 status=0

@@ -9,6 +9,10 @@ export WINEPREFIX=$VV_WINE_PREFIX WINEARCH=win64 WINEDEBUG=-all
 # No installer prompts for Mono or Gecko, and no menu entries written into the host's desktop.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 
+# Wine's server and its services outlive the program: they go with the test, so that nothing of
+# this prefix holds the test's output open or lingers.
+trap 'wineserver -k 2>/dev/null || true; vv_cleanup' EXIT
+
 # Makes the prefix once (under a lock, as tests run side by side), then sets its resolution.
 vv_wine_prepare() {
   local dpi=${VV_DPI:-96} hex
@@ -63,6 +67,8 @@ winepath_of() { echo "Z:${1//\//\\}"; }
 vv_wine_start() {
   local title=$1 program=$2
   shift 2
+  # A server started without a display would serve no window: the program's is started with one.
+  wineserver -k 2>/dev/null || true
   "$vv_wine" "$program" "$@" >"$vv_work/app.log" 2>&1 &
   vv_app_pid=$!
   vv_window=''
