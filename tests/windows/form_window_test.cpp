@@ -160,6 +160,44 @@ TEST_P(BothLayouts, PaintsTheRecordsInTheirStackingOrder) {
   EXPECT_NE(program.PixelAt(Middle(pileBox)), kTable) << "position 1 shows a face-down card";
 }
 
+// A whole reading by keyboard: the keys go to the control the form gives the focus, and the native
+// text box hands Tab back to the form.
+TEST(Keyboard, WholeReadingByKeyboard) {
+  Program program(96);
+  program.WaitOutIntro();
+  table::frmReading& form = *program.form;
+  const HWND window = program.window->Handle();
+  SetForegroundWindow(window);
+  SetActiveWindow(window);
+  auto press = [&](WPARAM key) {
+    const HWND target = GetFocus() != nullptr ? GetFocus() : window;
+    SendMessageW(target, WM_KEYDOWN, key, 1);
+    SendMessageW(target, WM_KEYUP, key, 1u << 31 | 1u << 30 | 1);
+  };
+  auto tabTo = [&](int control) {
+    for (int n = 0; n < 40 && program.window->Focus() != control; ++n) press(VK_TAB);
+    return program.window->Focus() == control;
+  };
+  EXPECT_EQ(program.window->Focus(), form.InitialFocus());
+  ASSERT_TRUE(tabTo(form.imgBack[0]));
+  for (int n = 0; n < 3; ++n) press(VK_RETURN);  // each places the back that has the focus
+  ASSERT_TRUE(tabTo(form.Command1));
+  press(VK_SPACE);  // Open
+  program.clock.Advance(1000);
+  EXPECT_TRUE(form.CardsOpened);
+  ASSERT_TRUE(tabTo(form.Command4));
+  press(VK_RETURN);  // Outcome
+  EXPECT_EQ(program.window->Focus(), form.Command6);
+  EXPECT_EQ(form.controls[form.Label5].Caption, "1");
+  ASSERT_TRUE(tabTo(form.Text1));
+  EXPECT_EQ(GetFocus(), program.window->TextBoxOf(form.Text1)) << "the native text box has the keys";
+  press(VK_TAB);
+  EXPECT_EQ(program.window->Focus(), form.Command7);
+  EXPECT_EQ(GetFocus(), window);
+  press(VK_SPACE);  // Exit Text
+  EXPECT_EQ(form.window.Width, form.Constants().windowWidthCollapsed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, BothLayouts, testing::Values(96, 120), [](const testing::TestParamInfo<int>& info) {
   return info.param == 96 ? std::string("Standard") : std::string("Large");
 });

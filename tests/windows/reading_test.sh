@@ -2,10 +2,11 @@
 # A whole reading on the Windows program under Wine, with real X input: the intro, a spread picked
 # from the menu, three backs dragged onto The Three-Card Spread, Open, the reader (Outcome, Next,
 # Prev, Exit Text) and Help. Screenshots of every step go to SHOT_DIR.
-# Usage: reading_test.sh PROGRAM WINE_PREFIX SHOT_DIR DPI (96: Standard, 120: Large)
+# The names a screen reader hears in the reader are read through MSAA by MSAA_READ.
+# Usage: reading_test.sh PROGRAM MSAA_READ WINE_PREFIX SHOT_DIR DPI (96: Standard, 120: Large)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1 VV_WINE_PREFIX=$2 shots=$3 VV_DPI=$4
+program=$1 msaa_read=$2 VV_WINE_PREFIX=$3 shots=$4 VV_DPI=$5
 cards="$(dirname "$program")/cards"
 mkdir -p "$shots"
 source "$here/../e2e/session.sh"
@@ -106,6 +107,14 @@ sleep 1
 shot 06-outcome
 [ "$WIDTH" -gt "$((window_width - 2 * inset_x + 50))" ] || vv_fail "Outcome did not widen the window"
 outcome_text=$(panel_text 06-outcome)
+# What a screen reader hears of the side panel: the position, its title and the card's text.
+"$vv_wine" "$msaa_read" "Velora's Vudove" >"$vv_work/heard.txt" 2>&1 || vv_fail "MSAA: $(cat "$vv_work/heard.txt")"
+heard() { awk -F'\t' -v name="$1" '$2 == name { print $3; exit }' "$vv_work/heard.txt"; }
+grep -q $'\tPosition 1\t' "$vv_work/heard.txt" || vv_fail "a screen reader does not hear Position 1"
+[ "$(heard 'Position title')" = "The Past" ] || vv_fail "a screen reader does not hear the title The Past"
+interpretation=$(heard Interpretation)
+[ "${#interpretation}" -gt 200 ] || vv_fail "a screen reader hears no interpretation: $interpretation"
+echo "a screen reader hears: Position 1, The Past, ${interpretation:0:60}..."
 read -r x y <<<"$next"; vv_click "$x" "$y"
 sleep 0.5
 shot 07-next

@@ -62,6 +62,10 @@ FormWindow::FormWindow(HINSTANCE instance, table::frmReading& form)
 
 FormWindow::~FormWindow() {
   form_.SetCanvas(nullptr);
+  if (accessible_ != nullptr) {
+    accessible_->Detach();
+    accessible_->Release();
+  }
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
@@ -119,6 +123,7 @@ void FormWindow::Sync() {
     Invalidate(box);
     if (textBoxes_[index] != nullptr) ApplyTextBox(id, applied ? &*applied : nullptr);
     if (id == form_.Picture2 && canvas_ && applied && applied->Visible && !control.Visible) canvas_->Clear();
+    Announce(id, applied, appliedBoxes_[index]);
     applied = control;
     appliedBoxes_[index] = box;
   }
@@ -147,6 +152,20 @@ void FormWindow::Sync() {
     Invalidate(appliedRing_);
     Invalidate(ring);
     appliedRing_ = ring;
+  }
+}
+
+void FormWindow::Announce(int control, const std::optional<table::Control>& before, const RECT& boxBefore) {
+  if (accessible_ == nullptr || !before) return;  // nobody has asked yet
+  const LONG child = AccessibleWindow::ChildId(control);
+  const bool shown = Shown(control), wasShown = !IsRectEmpty(&boxBefore);
+  if (shown != wasShown) NotifyWinEvent(shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, window_, OBJID_CLIENT, child);
+  const RECT box = shown ? ClientBox(control) : kNoBox;
+  if (shown && wasShown && !EqualRect(&box, &boxBefore)) {
+    NotifyWinEvent(EVENT_OBJECT_LOCATIONCHANGE, window_, OBJID_CLIENT, child);
+  }
+  if (before->Caption != form_.controls[control].Caption || before->Picture != form_.controls[control].Picture) {
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, child);
   }
 }
 
@@ -312,7 +331,11 @@ bool FormWindow::ForwardKey(int control, WPARAM key) {
 }
 
 void FormWindow::SetFocus(int control) {
+  const bool moved = focus_ != control;
   focus_ = control;
+  if (moved && accessible_ != nullptr) {
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, AccessibleWindow::ChildId(control));
+  }
   HWND box = textBoxes_[static_cast<size_t>(control)];
   HWND wanted = box != nullptr ? box : window_;
   if (GetFocus() != wanted && GetActiveWindow() == window_) ::SetFocus(wanted);
@@ -388,6 +411,17 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         HWND box = textBoxes_[static_cast<size_t>(focus_)];
         ::SetFocus(box != nullptr ? box : window_);
         return 0;
+      }
+      break;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        if (accessible_ == nullptr) {
+          accessible_ =
+              new AccessibleWindow(window_, form_,
+                                   {[this](int control) { return ClientBox(control); },
+                                    [this](int control) { return Shown(control); }, [this] { return focus_; }});
+        }
+        return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
       }
       break;
     case WM_CLOSE:

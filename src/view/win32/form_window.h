@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "table/form.h"
+#include "view/win32/accessible_window.h"
 #include "view/win32/canvas_bitmap.h"
 #include "view/win32/device_geometry.h"
 #include "view/win32/gdi_cache.h"
@@ -57,6 +58,8 @@ class FormWindow {
   void KeepPointerEventsComing();
   bool ForwardKey(int control, WPARAM key);
   void SetFocus(int control);
+  // Tells screen readers what changed of a control: shown or hidden, moved, named anew.
+  void Announce(int control, const std::optional<table::Control>& before, const RECT& boxBefore);
 
   table::frmReading& form_;
   DeviceGeometry geometry_;
@@ -69,10 +72,11 @@ class FormWindow {
   std::optional<table::WindowRecord> appliedWindow_;
   std::uint64_t appliedStacking_ = ~0ull;
   std::unique_ptr<CanvasBitmap> canvas_;
+  AccessibleWindow* accessible_ = nullptr;  // made when a screen reader first asks; shared with it
   HBITMAP backBuffer_ = nullptr;
   SIZE backBufferSize_{0, 0};
   int focus_ = table::kNoControl;
-  bool keyboardInUse_ = false;
+  bool keyboardInUse_ = true;  // at the start, so that a keyboard user finds the focus
   bool capturing_ = false;
 };
 
