@@ -13,7 +13,9 @@ icon="$build/src/app/win32/pictures/velora-vudove.ico"
   { echo "no Windows build in $build: run scripts/test-windows.sh first" >&2; exit 1; }
 
 installer="$out/velora-vudove-$version-setup.exe"
-makensis -V2 -DVERSION="$version" -DBUILD="$build" -DICON="$icon" -DOUTFILE="$installer" \
+# Windows writes versions in four parts.
+version4=$(echo "$version.0.0.0" | cut -d. -f1-4)
+makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DBUILD="$build" -DICON="$icon" -DOUTFILE="$installer" \
   "$root/packaging/windows/velora-vudove.nsi"
 
 zip="$out/velora-vudove-$version-windows.zip"

@@ -1,6 +1,6 @@
 ; The Windows installer: the program and its cards\ folder in Program Files, a Start Menu entry, and
 ; an uninstaller registered with Add/Remove Programs that takes away everything it put there.
-; Built by scripts/package-windows.sh, which defines VERSION, BUILD (the Windows build folder, with
+; Built by scripts/package-windows.sh, which defines VERSION (and VERSION4, in four parts), BUILD (the Windows build folder, with
 ; velora-vudove.exe and cards\), ICON and OUTFILE.
 Unicode true
 ; A 64-bit installer: the x86 one cannot run where there is no 32-bit Windows layer at all.
@@ -19,7 +19,7 @@ OutFile "${OUTFILE}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION4}"
 VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "FileDescription" "${PRODUCT} installer"
 VIAddVersionKey "FileVersion" "${VERSION}"

@@ -371,7 +371,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     },
     // 32 THE MOON (5 paragraphs)
     {
-        "A full moon with a face in profile hangs in the night sky, shedding drops of light onto the "
+        "A crescent moon with a face in profile hangs in the night sky, shedding drops of light onto the "
         "earth below. A dog and a wolf howl up at it from either side of a path, and a crayfish crawls "
         "out of a pool in the foreground. The path winds between two grey towers and vanishes into the "
         "distant hills. Everything is half lit, uncertain and strangely beautiful. ",
@@ -395,7 +395,7 @@ const std::array<MeaningParagraphs, 22> kMajorMeanings = {{
     {
         "A bright sun with a human face shines in a clear blue sky. Below it a naked child sits bareback "
         "on a white horse, arms spread wide, one hand holding a great red banner. Behind the child runs "
-        "a grey brick wall, topped with tall sunflowers that turn towards the light. Nothing is hidden "
+        "a red brick wall, topped with tall sunflowers that turn towards the light. Nothing is hidden "
         "here: every detail of the card is bathed in warmth and open to the day. ",
         "The nineteenth card, the Sun is the morning after the Moon's night, when the Fool sees clearly "
         "and feels the joy of simply being alive. Few cards in the deck are as plainly positive: it "

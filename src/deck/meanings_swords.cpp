@@ -299,7 +299,7 @@ const std::array<MeaningParagraphs, 14> kSwordsMeanings = {{
     },
     // 62 QUEEN OF SWORDS (4 paragraphs)
     {
-        "The queen sits on a stone throne set high among the clouds, seen in profile. Her right hand "
+        "The queen sits upright on a stone throne set high among the clouds, facing you. Her right hand "
         "holds a sword upright and perfectly steady; her left is raised and open, as if to welcome "
         "someone or to ask for the truth. Butterflies decorate her crown and the throne, and a small "
         "winged head is carved beneath them. A single bird flies high in the clear sky above her. ",

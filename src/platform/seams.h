@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,12 +48,19 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
-// Whether a picture file can be shown, and at what size. A file that cannot be decoded
-// (missing, truncated, not a picture, a folder) gives nothing.
+// A picture file decoded into whatever the view draws from; the core only needs its size.
+class DecodedPicture {
+ public:
+  virtual ~DecodedPicture() = default;
+  virtual PixelSize Size() const = 0;
+};
+
+// Reads and decodes picture files. A file that cannot be shown (missing, truncated, not a picture,
+// too large, a folder) gives nothing. Every call reads the file as it is now.
 class PictureFiles {
  public:
   virtual ~PictureFiles() = default;
-  virtual std::optional<PixelSize> LoadableSize(const std::filesystem::path& file) = 0;
+  virtual std::shared_ptr<const DecodedPicture> Load(const std::filesystem::path& file) = 0;
 };
 
 // Uniform numbers in [0, 1). Every call gives a fresh draw: an implementation must never

@@ -18,7 +18,76 @@ std::string PositionHeading(int s, int p) {
   return "Position " + std::to_string(p + 1) + (title ? ", " + std::string(*title) : std::string());
 }
 
+bool TextBox(ControlKind kind) { return kind == ControlKind::TextBox || kind == ControlKind::MultiLineTextBox; }
+
+// Drawings on the window carry nothing a person would hear; they keep their own visibility even
+// where they reach past the window's edge.
+bool Decoration(ControlKind kind) {
+  return kind == ControlKind::Line || kind == ControlKind::Shape || kind == ControlKind::Frame;
+}
+
+Role RoleOf(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::Button:
+      return Role::Button;
+    case ControlKind::Label:
+      return Role::Label;
+    case ControlKind::PictureBox:
+    case ControlKind::ImageBox:
+      return Role::Picture;
+    case ControlKind::TextBox:
+    case ControlKind::MultiLineTextBox:
+      return Role::Text;
+    case ControlKind::Canvas:
+    case ControlKind::Frame:
+      return Role::Pane;
+    case ControlKind::Line:
+    case ControlKind::Shape:
+      break;
+  }
+  return Role::Decoration;
+}
+
 }  // namespace
+
+Heard frmReading::HowHeard(int control) const {
+  const Control& c = controls[control];
+  return {AccessibleName(control),
+          AccessibleDescription(control),
+          RoleOf(c),
+          c.Visible && (Decoration(c.kind) || InSight(control)),
+          InWindow(control),
+          Focusable(control),
+          TextBox(c.kind)};
+}
+
+bool frmReading::InWindow(int control) const {
+  const Control& c = controls[control];
+  if (Decoration(c.kind)) return true;
+  const Place corner = ClientPlace(control);
+  return corner.Left < window.Width && corner.Left + c.Width > 0 && corner.Top < window.Height &&
+         corner.Top + c.Height > 0;
+}
+
+bool frmReading::WidgetShown(int control) const {
+  const Control& c = controls[control];
+  if (!c.Visible) return false;
+  return TextBox(c.kind) ? InSight(control) : InWindow(control);
+}
+
+bool frmReading::KeepsOwnMouse(int control) const { return control != kNoControl && TextBox(controls[control].kind); }
+
+bool frmReading::KeepsOwnKey(int control, Key key) const {
+  return KeepsOwnMouse(control) && key != Key::Tab && key != Key::BackTab;
+}
+
+void frmReading::OnFocus(int control) {
+  if (control == kNoControl || Focusable(control)) keyboard.focus = control;
+}
+
+bool frmReading::FocusRingShown() const {
+  return keyboard.inUse && keyboard.focus != kNoControl && InSight(keyboard.focus);
+}
 
 bool frmReading::InSight(int control) const {
   for (int id = control; id != Control::kWindow; id = controls[id].parent) {

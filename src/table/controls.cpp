@@ -15,10 +15,11 @@ Control ArrayMember(const char* array, ControlArray which, int index, ControlKin
 
 int ControlSet::Add(Control control) {
   assert(control.parent < size());
+  taken_.push_back(control);
   controls_.push_back(std::move(control));
+  touched_.push_back(false);
   const int id = size() - 1;
   stacking_.push_back(id);
-  ++stackingVersion_;
   return id;
 }
 
@@ -33,7 +34,42 @@ void ControlSet::BringToFront(int id) {
   auto at = std::find(stacking_.begin(), stacking_.end(), id);
   if (at == stacking_.end() || at + 1 == stacking_.end()) return;
   std::rotate(at, at + 1, stacking_.end());
-  ++stackingVersion_;
+  // Raised again: only its last raise counts, the others being covered by those after them.
+  std::erase(raised_, id);
+  raised_.push_back(id);
+}
+
+void ControlSet::TakeChanges(std::vector<ControlChange>& changed, std::vector<int>& raised) {
+  changed.clear();
+  std::sort(touchedIds_.begin(), touchedIds_.end());
+  for (int id : touchedIds_) {
+    const auto at = static_cast<size_t>(id);
+    touched_[at] = false;
+    const std::uint32_t fields = DifferingFields(taken_[at], controls_[at]);
+    if (fields == 0) continue;
+    changed.push_back({id, fields});
+    taken_[at] = controls_[at];
+  }
+  touchedIds_.clear();
+  raised.swap(raised_);
+  raised_.clear();
+}
+
+std::uint32_t DifferingFields(const Control& a, const Control& b) {
+  std::uint32_t fields = 0;
+  if (a.Left != b.Left || a.Top != b.Top || a.Width != b.Width || a.Height != b.Height || a.X1 != b.X1 ||
+      a.Y1 != b.Y1 || a.X2 != b.X2 || a.Y2 != b.Y2)
+    fields |= kGeometryField;
+  if (a.Visible != b.Visible) fields |= kVisibleField;
+  if (a.Caption != b.Caption) fields |= kCaptionField;
+  if (!a.Picture.SameShow(b.Picture)) fields |= kPictureField;
+  if (a.Border != b.Border) fields |= kBorderField;
+  if (a.Down != b.Down) fields |= kDownField;
+  if (a.Font != b.Font) fields |= kFontField;
+  if (a.BackColor != b.BackColor || a.ForeColor != b.ForeColor || a.Transparent != b.Transparent)
+    fields |= kColourField;
+  if (a.Align != b.Align) fields |= kAlignField;
+  return fields;
 }
 
 }  // namespace table

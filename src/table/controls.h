@@ -2,8 +2,13 @@
 
 #include <cassert>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/seams.h"
+#include "table/change_set.h"
 
 namespace table {
 
@@ -38,19 +43,27 @@ enum class Alignment { Left, Right, Centre };
 // The control arrays of the form; a control that belongs to none is Single.
 enum class ControlArray { Single, imgBack, imgPile, Label1, Label2, Label3, Picture1, Line1, Text8, Picture3 };
 
-// What a picture or image box shows. Pictures are values: the view knows how to draw each.
+// What a picture or image box shows. Pictures are values: the view knows how to draw each. Built-in
+// pictures are ids that each view maps to its own resources; a file's picture carries the image
+// decoded when it was shown, so that it is read once per show and drawn as it was then.
 struct PictureRef {
   enum class Source { None, BuiltInBack, RevealFrame, StripPicture, File };
   Source source = Source::None;
-  int index = 0;     // reveal frame 1..4, strip picture 0..8
-  std::string path;  // Source::File
+  int index = 0;                                            // reveal frame 1..4, strip picture 0..8
+  std::filesystem::path path;                               // Source::File
+  std::shared_ptr<const platform::DecodedPicture> decoded;  // Source::File, once loaded
 
   static PictureRef None() { return {}; }
-  static PictureRef BuiltInBack() { return {Source::BuiltInBack, 0, {}}; }
-  static PictureRef RevealFrame(int n) { return {Source::RevealFrame, n, {}}; }
-  static PictureRef StripPicture(int n) { return {Source::StripPicture, n, {}}; }
-  static PictureRef File(std::string file) { return {Source::File, 0, std::move(file)}; }
-  bool operator==(const PictureRef&) const = default;
+  static PictureRef BuiltInBack() { return {Source::BuiltInBack, 0, {}, {}}; }
+  static PictureRef RevealFrame(int n) { return {Source::RevealFrame, n, {}, {}}; }
+  static PictureRef StripPicture(int n) { return {Source::StripPicture, n, {}, {}}; }
+  static PictureRef File(std::filesystem::path file) { return {Source::File, 0, std::move(file), {}}; }
+  // The same picture: the same source and file, whichever decoding of it is carried.
+  bool operator==(const PictureRef& other) const {
+    return source == other.source && index == other.index && path == other.path;
+  }
+  // The same picture, decoded at the same show: nothing to draw anew.
+  bool SameShow(const PictureRef& other) const { return *this == other && decoded == other.decoded; }
 };
 
 struct FontSpec {
@@ -99,13 +112,19 @@ struct WindowRecord {
   bool operator==(const WindowRecord&) const = default;
 };
 
-// All controls of the form with one stacking order, back to front.
+// All controls of the form with one stacking order, back to front. It keeps what a view was last
+// told of each control, and which controls have been written to since: whoever takes a control for
+// writing may change it.
 class ControlSet {
  public:
   // A child is added after its parent.
   int Add(Control control);
   Control& operator[](int id) {
     assert(id >= 0 && id < size());
+    if (!touched_[static_cast<size_t>(id)]) {
+      touched_[static_cast<size_t>(id)] = true;
+      touchedIds_.push_back(id);
+    }
     return controls_[static_cast<size_t>(id)];
   }
   const Control& operator[](int id) const {
@@ -117,13 +136,21 @@ class ControlSet {
 
   void BringToFront(int id);
   const std::vector<int>& Stacking() const { return stacking_; }
-  // Bumped by every change of the stacking order, so that a view can restack only when needed.
-  std::uint64_t StackingVersion() const { return stackingVersion_; }
+
+  // The controls that differ from what was last taken, with the fields that differ, in control
+  // order; and the controls brought to the front since, in the order that gives today's stacking.
+  void TakeChanges(std::vector<ControlChange>& changed, std::vector<int>& raised);
 
  private:
   std::vector<Control> controls_;
   std::vector<int> stacking_;
-  std::uint64_t stackingVersion_ = 0;
+  std::vector<Control> taken_;  // each control as last taken
+  std::vector<bool> touched_;
+  std::vector<int> touchedIds_;
+  std::vector<int> raised_;
 };
+
+// The fields in which two records of one control differ (ControlField bits).
+std::uint32_t DifferingFields(const Control& before, const Control& after);
 
 }  // namespace table

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "platform/seams.h"
 #include "spreads/spread_catalogue.h"
 #include "table/canvas.h"
+#include "table/change_set.h"
 #include "table/controls.h"
 #include "table/dragging.h"
+#include "table/heard.h"
 #include "table/input.h"
 #include "table/keyboard.h"
 #include "table/layout_modes.h"
@@ -64,14 +67,49 @@ class frmReading {
   // --- the one way in: every event reaches the form through these ---
   // Routes the event to the control holding the mouse capture, else to the topmost control under
   // the pointer, or into the running drag. Gives the control it went to, or kNoControl.
+  // A move without the dragging button ends a drag whose release never arrived (the window system
+  // took the pointer elsewhere) where the pointer is now, as if the button had been let go there.
   int OnPointer(const PointerEvent& event);
   // A click on a button, as a press and release on it gives.
   void OnClick(int control);
   void OnTimer(TimerId id);
   // A key pressed on the control that has the keyboard focus: Space or Enter does what a click
   // does, the arrow keys move among the backs and the spread names, Tab and BackTab go through
-  // the focus order. Gives the control that has the focus afterwards.
-  int OnKey(int control, Key key);
+  // the focus order. A key held down clicks once: its repeats do nothing. Gives the control that
+  // has the focus afterwards.
+  int OnKey(int control, Key key, bool autoRepeat = false);
+  // The window system moved the focus itself (a click into a text box).
+  void OnFocus(int control);
+  // The window system took the mouse capture away (another window came to the front).
+  void OnCaptureLost() { ReleaseCapture(); }
+  // Text boxes keep their own mouse (selecting, scrolling) and their own keys but Tab: a view
+  // passes these on to its text widget as well.
+  bool KeepsOwnMouse(int control) const;
+  bool KeepsOwnKey(int control, Key key) const;
+
+  // --- the way back to a view ---
+  // What changed since the last call. A view that has just applied every record calls it once
+  // and drops the answer; after that it applies exactly what each call gives.
+  ChangeSet TakeChanges();
+  // Everything a screen reader is told of a control.
+  Heard HowHeard(int control) const;
+  // The same, as the last TakeChanges() found it: what a view applying that change set shows.
+  const Heard& HeardAsTaken(int control) const {
+    assert(control >= 0 && control < static_cast<int>(takenHeard_.size()) && takenHeard_[static_cast<size_t>(control)]);
+    return *takenHeard_[static_cast<size_t>(control)];
+  }
+  // Some part of the control lies inside the window's client area.
+  bool InWindow(int control) const;
+  // Whether a view built on widgets shows the control's widget: as its record says, except where
+  // it lies wholly outside the window, drawn nowhere anyway, and a text box out of sight, whose
+  // widget a toolkit announces to screen readers whenever it shows (their text interfaces are the
+  // toolkit's own, which cannot be told otherwise).
+  bool WidgetShown(int control) const;
+  // The control that has the keyboard focus, or kNoControl.
+  int Focus() const { return keyboard.focus; }
+  // The ring that shows where the focus is, while the keyboard is in use: from a key until a
+  // mouse press, and at the start, so that a keyboard user finds the focus.
+  bool FocusRingShown() const;
 
   // --- what assistive technology is told, and where the keyboard goes ---
   // A control is in sight when it and its containers are visible and its middle lies inside the
@@ -175,6 +213,7 @@ class frmReading {
   void LandOnPosition(int p);
   int FirstEmptyPosition() const;
   void PlaceBack(int slot);
+  int KeyOn(int control, Key key);
   int BackTowards(int slot, Key key) const;
   int NextInFocusOrder(int control, int step) const;
   int FocusAfterClick(int button) const;
@@ -222,6 +261,31 @@ class frmReading {
   int pixelsPerInch_ = 96;
   int captureHolder_ = kNoControl;
   CanvasSurface* canvas_ = nullptr;
+
+  // What a view was last told, to find what changed since.
+  struct HeardContext {
+    int width = 0, height = 0;
+    bool intro = false, help = false;
+    int spread = 0, currentBack = 0;
+    std::array<std::int16_t, kPositions> placed{};
+    bool operator==(const HeardContext&) const = default;
+  };
+  HeardContext HeardContextNow() const;
+  void TakeHeardChanges(ChangeSet& changes);
+  WindowRecord takenWindow_;
+  std::optional<HeardContext> takenContext_;
+  std::vector<std::optional<Heard>> takenHeard_;
+  std::vector<std::vector<int>> children_;  // of each control, for what depends on its place
+  int takenFocus_ = kNoControl;
+  struct RingTaken {
+    bool shown = false;
+    int control = kNoControl;
+    Place corner{0, 0};
+    int width = 0, height = 0;
+    bool operator==(const RingTaken&) const = default;
+  };
+  RingTaken RingNow() const;
+  RingTaken takenRing_;
 };
 
 }  // namespace table

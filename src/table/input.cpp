@@ -8,6 +8,12 @@
 namespace table {
 
 int frmReading::OnPointer(const PointerEvent& event) {
+  using Kind = PointerEvent::Kind;
+  if (event.kind == Kind::Down) keyboard.inUse = false;
+  if (drag.active && event.kind == Kind::Move && (event.button & drag.button) == 0) {
+    DragTo(event);
+    DropDraggedBack();
+  }
   if (drag.active) {
     const int back = imgBack[DraggedSlot];
     DragTo(event);

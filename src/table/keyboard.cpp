@@ -12,7 +12,14 @@ constexpr int kBacksPerRow = 26;
 
 }  // namespace
 
-int frmReading::OnKey(int control, Key key) {
+int frmReading::OnKey(int control, Key key, bool autoRepeat) {
+  keyboard.inUse = true;
+  const int focus = autoRepeat && (key == Key::Space || key == Key::Enter) ? control : KeyOn(control, key);
+  keyboard.focus = focus;
+  return focus;
+}
+
+int frmReading::KeyOn(int control, Key key) {
   if (key == Key::Tab || key == Key::BackTab) return NextInFocusOrder(control, key == Key::Tab ? 1 : -1);
   const Control& c = controls[control];
   const bool activate = key == Key::Space || key == Key::Enter;

@@ -17,6 +17,7 @@ Layout ChooseLayoutMode(const platform::AppliedDpi& dpi);
 struct Place {
   int Left = 0;
   int Top = 0;
+  bool operator==(const Place&) const = default;
 };
 
 // Every value that differs between the two layouts, in twips. An empty optional keeps the

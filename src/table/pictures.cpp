@@ -26,10 +26,17 @@ bool frmReading::SetPicture(int id, const PictureRef& picture) {
     controls[id].Picture = picture;  // an empty box keeps its size
     return true;
   }
-  auto size =
-      picture.source == PictureRef::Source::File ? services_.pictures.LoadableSize(picture.path) : BuiltInSize(picture);
-  if (!size) return false;
-  SetPicture(id, picture, *size);
+  if (picture.source != PictureRef::Source::File) {
+    const auto size = BuiltInSize(picture);
+    if (!size) return false;
+    SetPicture(id, picture, *size);
+    return true;
+  }
+  // Read now, as the file is now: a picture replaced on disk shows as it is at its next show.
+  PictureRef loaded = picture;
+  loaded.decoded = services_.pictures.Load(picture.path);
+  if (!loaded.decoded) return false;
+  SetPicture(id, loaded, loaded.decoded->Size());
   return true;
 }
 

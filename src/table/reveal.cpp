@@ -33,7 +33,7 @@ void frmReading::RevealTimer_Timer(int p) {
   services_.timers.Stop(timer);
   const deck::CardEntry& card = Cards[Cards[PlacedSlot[p]].DeckCard];
   Control& pile = controls[imgPile[p]];
-  if (SetPicture(imgPile[p], PictureRef::File((PictureFolder() / (card.ImageStem + ".bmp")).string()))) {
+  if (SetPicture(imgPile[p], PictureRef::File(PictureFolder() / (card.ImageStem + ".bmp")))) {
     pile.Border = false;
   } else {
     // A face that will not load: the card stays face-down, never a face of an earlier reading.

@@ -82,15 +82,15 @@ void frmReading::ApplyLayoutMode() {
 
 void frmReading::LoadBackPictures() {
   const ModeConstants& k = Constants();
-  const PictureRef back = PictureRef::File((PictureFolder() / "Bck.bmp").string());
-  // One look at the file serves all 78 backs: they all show the same picture.
-  const auto size = services_.pictures.LoadableSize(back.path);
+  PictureRef back = PictureRef::File(PictureFolder() / "Bck.bmp");
+  // One reading of the file serves all 78 backs: they all show the same picture.
+  back.decoded = services_.pictures.Load(back.path);
   for (int id : imgBack) {
     Control& box = controls[id];
     box.Border = false;
     box.Width = k.backWidthBeforePicture;
     box.Height = k.backHeightBeforePicture;
-    if (size) SetPicture(id, back, *size);
+    if (back.decoded) SetPicture(id, back, back.decoded->Size());
   }
 }
 

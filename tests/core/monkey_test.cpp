@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/fake_platform.h"
+#include "support/projection_mirror.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::ostream& operator<<(std::ostream& out, const Event& e) {
 }
 
 // Every face asked for must be the face of a card lying on a position at that moment.
-struct CheckingPictures : platform::PictureFiles {
+struct CheckingPictures : testing_support::SizedPictureFiles {
   const table::frmReading* form = nullptr;
   std::string failure;
   std::optional<platform::PixelSize> LoadableSize(const std::filesystem::path& file) override {
@@ -157,12 +158,16 @@ struct Reached {
 
 // Plays the events on a fresh program; gives the index of the first event after which something
 // broke (and what), or -1.
+// With a mirror, a view that applies only the form's change sets must show what the form holds
+// after every event.
 std::pair<long, std::string> Play(const std::vector<Event>& events, std::vector<Event>* record, std::mt19937* rng,
-                                  long count, Reached* reached = nullptr) {
+                                  long count, Reached* reached = nullptr,
+                                  testing_support::ProjectionMirror* mirror = nullptr) {
   CheckingPictures pictures;
   testing_support::FormFixture f;
   f.pictureFiles = &pictures;
   pictures.form = &f.LoadWithIntro();
+  if (mirror != nullptr) mirror->ApplyEverything(*f.form);
   std::vector<Event> pending;
   for (long i = 0; i < count; ++i) {
     if (rng != nullptr && pending.empty()) {
@@ -194,6 +199,11 @@ std::pair<long, std::string> Play(const std::vector<Event>& events, std::vector<
     }
     std::string broken = Broken(f, pictures, shownBefore);
     if (!broken.empty()) return {i, broken};
+    if (mirror != nullptr) {
+      mirror->Apply(*f.form);
+      broken = mirror->Differences(*f.form);
+      if (!broken.empty()) return {i, "the change sets missed: " + broken};
+    }
     if (reached != nullptr) {
       reached->landings +=
           std::count_if(form.PlacedSlot.begin(), form.PlacedSlot.end(), [](int s) { return s >= 0; }) > placedBefore;
@@ -267,6 +277,15 @@ TEST(Monkey, TwoHundredThousandRandomEventsKeepTheReadingWhole) {
   ADD_FAILURE() << "seed " << seed << ", event " << failedAt << ": " << why << "\nshortest failing walk ("
                 << shortest.size() << " events):\n"
                 << replay.str();
+}
+
+TEST(Monkey, AViewApplyingOnlyChangeSetsShowsTheFormAfterEveryEvent) {
+  std::mt19937 rng(20261214u);
+  std::vector<Event> events;
+  testing_support::ProjectionMirror mirror;
+  const auto [failedAt, why] = Play({}, &events, &rng, 20000, nullptr, &mirror);
+  EXPECT_LT(failedAt, 0) << "event " << failedAt << " (" << events[static_cast<size_t>(std::max(failedAt, 0L))]
+                         << "): " << why;
 }
 
 }  // namespace

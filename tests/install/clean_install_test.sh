@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian package into a fresh Debian 12 root with apt, as a user would on a clean
-# machine, then starts the program there through its menu entry's Exec under Xvfb: its window
-# appears, three backs dragged onto The Three-Card Spread show faces after Open, and the desktop
-# launcher it writes names the installed icon.
+# machine (with man-db, to read its manual page), then asks it for its version and its manual page
+# in a terminal with no display, and starts the program there through its menu entry's Exec under
+# Xvfb: its window appears, three backs dragged onto The Three-Card Spread show faces after Open,
+# and the desktop launcher it writes names the installed icon.
 # Usage: clean_install_test.sh PACKAGE.deb CACHE_DIR [SCREENSHOT]
 # CACHE_DIR keeps the bootstrapped root and the downloaded packages between runs. The screenshot
 # of the opened reading is the one the AppStream metainfo shows.
@@ -45,11 +46,21 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
 in_root apt-get update -qq >"$cache/apt.log" 2>&1 &&
-  in_root apt-get install -y -q "/tmp/$(basename "$deb")" >>"$cache/apt.log" 2>&1 ||
+  in_root apt-get install -y -q "/tmp/$(basename "$deb")" man-db >>"$cache/apt.log" 2>&1 ||
   { tail -n 30 "$cache/apt.log" >&2; cleanup_root; exit 1; }
 grep -E '^(Setting up|Need to get)' "$cache/apt.log" | sed -n '1p;/velora-vudove/p'
 # The next run finds the packages apt fetched already in the base root.
 cp -n "$root"/var/cache/apt/archives/*.deb "$base/var/cache/apt/archives/" 2>/dev/null || true
+
+# In a terminal, with no display: the command's version is the package's, and `man` finds its page.
+version=$(dpkg-deb -f "$deb" Version)
+answer=$(in_root velora-vudove --version | head -n1) || answer="(failed)"
+[ "$answer" = "velora-vudove $version" ] || { echo "FAILED: velora-vudove --version says \"$answer\"" >&2; cleanup_root; exit 1; }
+in_root env MANWIDTH=80 man velora-vudove >"$cache/manual.txt" 2>&1 &&
+  grep -q 'velora-vudove - tarot readings on the desktop' "$cache/manual.txt" &&
+  grep -q "velora-vudove $version" "$cache/manual.txt" ||
+  { echo "FAILED: man velora-vudove does not show the page of $version:" >&2; head "$cache/manual.txt" >&2; cleanup_root; exit 1; }
+echo "velora-vudove --version and man velora-vudove answer with $version"
 
 # The menu entry's Exec, run as a desktop runs it, with the root's own PATH.
 entry=$(find "$root/usr/share/applications" -name '*.desktop' | head -n1)

@@ -23,8 +23,25 @@ struct FakeShortcut : platform::DesktopShortcut {
   void Write() override { ++writes; }
 };
 
+// A decoded picture that is only its size.
+struct SizedPicture : platform::DecodedPicture {
+  platform::PixelSize size;
+  explicit SizedPicture(platform::PixelSize s) : size(s) {}
+  platform::PixelSize Size() const override { return size; }
+};
+
+// Picture files described by their sizes alone: each load is a fresh decoding of the file.
+struct SizedPictureFiles : platform::PictureFiles {
+  virtual std::optional<platform::PixelSize> LoadableSize(const std::filesystem::path& file) = 0;
+  std::shared_ptr<const platform::DecodedPicture> Load(const std::filesystem::path& file) override {
+    const auto size = LoadableSize(file);
+    if (!size) return nullptr;
+    return std::make_shared<SizedPicture>(*size);
+  }
+};
+
 // Knows the pictures that "load"; every other path fails as a missing or corrupt file would.
-struct FakePictures : platform::PictureFiles {
+struct FakePictures : SizedPictureFiles {
   std::map<std::string, platform::PixelSize> loadable;
   std::vector<std::string> lookedUp;  // every path asked about, in order
   std::optional<platform::PixelSize> LoadableSize(const std::filesystem::path& file) override {
@@ -84,8 +101,8 @@ struct FormFixture {
   // Loads the form, shows it and starts the title intro: the virtual clock's time 0 is the moment
   // the window appears.
   table::frmReading& LoadWithIntro() {
-    form = std::make_unique<table::frmReading>(
-        table::FormServices{display, display, shortcut, *pictureFiles, random, clock, std::filesystem::path("/opt/vv")});
+    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, *pictureFiles, random,
+                                                                   clock, std::filesystem::path("/opt/vv")});
     form->SetCanvas(&canvas);
     clock.SetTickHandler([this](table::TimerId id) { form->OnTimer(id); });
     form->Load();

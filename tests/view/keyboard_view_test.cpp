@@ -2,6 +2,7 @@
 // visits the controls, the names the widgets carry, and keys that act through the form.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -58,7 +59,7 @@ TEST(KeyboardView, TabVisitsTheControlsInSightInReadingOrder) {
 
   for (const char* panel : {"Command5", "Command6", "Command7", "Text1", "Text2"}) {
     QWidget* widget = s.window.findChild<QWidget*>(panel);
-    EXPECT_FALSE(widget->isVisible()) << panel;
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget)->state().invisible) << panel;
     EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << panel;
   }
 

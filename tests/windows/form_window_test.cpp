@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/fake_platform.h"
-#include "view/win32/device_geometry.h"
+#include "table/device_geometry.h"
 #include "view/win32/form_window.h"
 
 namespace {
@@ -39,7 +39,7 @@ struct Program {
 
   void WaitOutIntro() { clock.Advance(testing_support::kTitleIntroMs); }
 
-  int Pixels(int twips) const { return view::win32::DeviceGeometry(display.pixelsPerInch).ToPixels(twips); }
+  int Pixels(int twips) const { return table::DeviceGeometry{display.pixelsPerInch, 1.0}.ToView(twips); }
 
   // A click in the middle of a control, through the window's own mouse messages.
   void Click(int control) {
@@ -88,7 +88,8 @@ TEST_P(BothLayouts, WindowHasTheFormsWholeSize) {
   expectSize("with the help panel");
 }
 
-// The side panel's text is a native text box: it takes the record's place, text and visibility.
+// The side panel's text is a native text box: it takes the record's place and text, and shows
+// where the form says its widget shows.
 TEST_P(BothLayouts, NativeTextBoxFollowsItsRecord) {
   Program program(GetParam());
   program.WaitOutIntro();
@@ -96,7 +97,8 @@ TEST_P(BothLayouts, NativeTextBoxFollowsItsRecord) {
   HWND box = program.window->TextBoxOf(text1);
   ASSERT_NE(box, nullptr);
   auto expectInLine = [&](const char* when) {
-    EXPECT_EQ(IsWindowVisible(box) != FALSE, program.form->controls[text1].Visible) << when;
+    // Out of sight (the side panel beyond the collapsed window) it is hidden from screen readers too.
+    EXPECT_EQ(IsWindowVisible(box) != FALSE, program.form->WidgetShown(text1)) << when;
     RECT place;
     GetWindowRect(box, &place);
     MapWindowPoints(nullptr, program.window->Handle(), reinterpret_cast<POINT*>(&place), 2);
@@ -175,10 +177,10 @@ TEST(Keyboard, WholeReadingByKeyboard) {
     SendMessageW(target, WM_KEYUP, key, 1u << 31 | 1u << 30 | 1);
   };
   auto tabTo = [&](int control) {
-    for (int n = 0; n < 40 && program.window->Focus() != control; ++n) press(VK_TAB);
-    return program.window->Focus() == control;
+    for (int n = 0; n < 40 && form.Focus() != control; ++n) press(VK_TAB);
+    return form.Focus() == control;
   };
-  EXPECT_EQ(program.window->Focus(), form.InitialFocus());
+  EXPECT_EQ(form.Focus(), form.InitialFocus());
   ASSERT_TRUE(tabTo(form.imgBack[0]));
   for (int n = 0; n < 3; ++n) press(VK_RETURN);  // each places the back that has the focus
   ASSERT_TRUE(tabTo(form.Command1));
@@ -187,12 +189,12 @@ TEST(Keyboard, WholeReadingByKeyboard) {
   EXPECT_TRUE(form.CardsOpened);
   ASSERT_TRUE(tabTo(form.Command4));
   press(VK_RETURN);  // Outcome
-  EXPECT_EQ(program.window->Focus(), form.Command6);
+  EXPECT_EQ(form.Focus(), form.Command6);
   EXPECT_EQ(form.controls[form.Label5].Caption, "1");
   ASSERT_TRUE(tabTo(form.Text1));
   EXPECT_EQ(GetFocus(), program.window->TextBoxOf(form.Text1)) << "the native text box has the keys";
   press(VK_TAB);
-  EXPECT_EQ(program.window->Focus(), form.Command7);
+  EXPECT_EQ(form.Focus(), form.Command7);
   EXPECT_EQ(GetFocus(), window);
   press(VK_SPACE);  // Exit Text
   EXPECT_EQ(form.window.Width, form.Constants().windowWidthCollapsed);

@@ -4,8 +4,9 @@
 
 namespace card_art {
 
-// The back and all 78 faces enlarged three times without smoothing, each
-// labelled with its file stem, in a grid; for looking the deck over.
-QImage ContactSheet();
+// All 78 faces drawn at the given zoom (1, with the back, enlarged three times without
+// smoothing; or the large set as it is), each labelled with its file stem, in a grid; for
+// looking the deck over.
+QImage ContactSheet(int zoom);
 
 }  // namespace card_art

@@ -30,12 +30,12 @@ inline const QColor kLeaf{148, 200, 64};
 // Pens are given in device pixels so that lines keep their weight at any scale.
 struct Ink {
   double unitsPerPixel;
+  bool fine = false;  // drawn large enough for features (eyes, folds) that would only blur small
   QPen Pen(double pixels, const QColor& colour = palette::kInk) const;
 };
 
 // A disc with a crown of pointed rays.
-void Sun(QPainter& p, const Ink& ink, QPointF c, double r, int rays, const QColor& disc,
-         const QColor& rayColour);
+void Sun(QPainter& p, const Ink& ink, QPointF c, double r, int rays, const QColor& disc, const QColor& rayColour);
 // The figure of eight lying on its side, as a path and drawn outlined.
 QPainterPath InfinityPath(QPointF c, double halfWidth, double halfHeight);
 void Infinity(QPainter& p, const Ink& ink, QPointF c, double halfWidth, const QColor& colour);

@@ -2,13 +2,15 @@
 // files beside the program, the pictures compiled into it, and on request a
 // contact sheet of the whole deck.
 //
-//   card_art cards <folder>     Bck.bmp and the 78 faces, <stem>.bmp
+//   card_art cards <folder>     Bck.bmp and the 78 faces, <stem>.bmp, and the faces four
+//                               times as large in large/<stem>.bmp
 //   card_art builtin <folder>   back, frame1..4, strip0..6, strip8 and icon, as PNG
 //   card_art icons <folder>     the program's icon as a hicolor theme: hicolor/<n>x<n>/apps/
 //                               velora-vudove.png at each size and hicolor/scalable/apps/velora-vudove.svg
 //   card_art windows <folder>   for the Windows program's resources: the built-in pictures as
 //                               BMP (back.bmp, frame1..4.bmp, ...) and the icon as velora-vudove.ico
-//   card_art sheet <file.png>   the contact sheet
+//   card_art sheet <file.png>   the contact sheet of the faces, enlarged three times
+//   card_art large-sheet <file.png>   the contact sheet of the large set
 
 #include <QDir>
 #include <QGuiApplication>
@@ -34,9 +36,13 @@ bool Fail(const QString& what) {
 bool WriteCards(const QDir& folder) {
   const QString backPath = folder.filePath(QString(kBackStem) + ".bmp");
   if (!WriteBitmap24(DrawBack(), backPath)) return Fail(backPath);
+  if (!folder.mkpath("large")) return Fail(folder.filePath("large"));
   for (const CardSpec& card : AllCards()) {
-    const QString path = folder.filePath(QString::fromStdString(card.stem) + ".bmp");
+    const QString name = QString::fromStdString(card.stem) + ".bmp";
+    const QString path = folder.filePath(name);
     if (!WriteBitmap24(DrawFace(card), path)) return Fail(path);
+    const QString largePath = folder.filePath("large/" + name);
+    if (!WriteBitmap24(DrawFace(card, kLargeZoom), largePath)) return Fail(largePath);
   }
   return true;
 }
@@ -83,7 +89,7 @@ bool WriteIconTheme(const QDir& folder) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: card_art cards|builtin|icons|windows <folder> | sheet <file.png>\n");
+  std::fprintf(stderr, "usage: card_art cards|builtin|icons|windows <folder> | sheet|large-sheet <file.png>\n");
   return 2;
 }
 
@@ -95,7 +101,10 @@ int main(int argc, char** argv) {
   if (args.size() != 3) return Usage();
   const QString& mode = args[1];
   const QString& target = args[2];
-  if (mode == "sheet") return WritePng(ContactSheet(), target) ? 0 : (Fail(target), 1);
+  if (mode == "sheet" || mode == "large-sheet") {
+    const QImage sheet = mode == "sheet" ? ContactSheet(1) : ContactSheet(kLargeZoom);
+    return WritePng(sheet, target) ? 0 : (Fail(target), 1);
+  }
   if (mode != "cards" && mode != "builtin" && mode != "icons" && mode != "windows") return Usage();
   QDir folder(target);
   if (!folder.mkpath(".")) return Fail(target), 1;

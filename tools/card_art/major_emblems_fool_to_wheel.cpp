@@ -5,43 +5,48 @@
 #include <QRadialGradient>
 #include <array>
 
-#include "suit_symbols.h"
 #include "major_emblem_list.h"
+#include "scene_figures.h"
+#include "scene_land.h"
+#include "scene_props.h"
 #include "shapes.h"
+#include "suit_symbols.h"
 
 namespace card_art::emblem {
 
 void Fool(QPainter& p, const Ink& ink) {
-  Sun(p, ink, {76, 22}, 11, 12, palette::kPanelYellow, palette::kOrange);
-  // The cliff edge he is about to step off.
+  Sun(p, ink, {80, 16}, 9, 12, QColor(255, 250, 220), QColor(250, 230, 150));
+  Mountains(p, ink, 70, {{16, 44}, {40, 50}, {92, 46}}, QColor(150, 160, 190), true);
+  // The cliff edge he strides towards.
   QPainterPath cliff;
-  cliff.moveTo(-5, 74);
-  cliff.cubicTo(20, 70, 45, 72, 66, 80);
-  cliff.lineTo(62, 92);
-  cliff.lineTo(68, 115);
+  cliff.moveTo(-5, 78);
+  cliff.cubicTo(20, 74, 45, 76, 70, 80);
+  cliff.lineTo(66, 92);
+  cliff.lineTo(72, 115);
   cliff.lineTo(-5, 115);
   cliff.closeSubpath();
   p.setPen(ink.Pen(0.8));
   p.setBrush(QColor(120, 168, 64));
   p.drawPath(cliff);
-  // Stick over the shoulder with the bundle tied to its end.
-  p.setPen(ink.Pen(2.6));
-  p.drawLine(QPointF(18, 86), QPointF(58, 38));
-  p.setPen(ink.Pen(1.6, kWood.lighter(130)));
-  p.drawLine(QPointF(18, 86), QPointF(58, 38));
-  QPainterPath bag;
-  bag.moveTo(58, 38);
-  bag.cubicTo(72, 36, 76, 52, 68, 58);
-  bag.cubicTo(60, 64, 46, 56, 52, 44);
-  bag.closeSubpath();
-  p.setPen(ink.Pen(0.8));
+  // The staff over his shoulder with the bundle behind, the white rose held out in front.
+  p.setPen(ink.Pen(2.2));
+  p.drawLine(QPointF(56, 40), QPointF(26, 24));
+  p.setPen(ink.Pen(1.2, kWood.lighter(130)));
+  p.drawLine(QPointF(56, 40), QPointF(26, 24));
+  p.setPen(ink.Pen(0.7));
   p.setBrush(kRed);
-  p.drawPath(bag);
-  p.setBrush(palette::kGold);
-  p.drawEllipse(QPointF(57, 40), 3.5, 3.5);
-  // A white rose at his feet.
-  p.setBrush(palette::kWhite);
-  p.drawEllipse(QPointF(30, 80), 4.5, 4.5);
+  p.drawEllipse(QPointF(25, 28), 6, 5);
+  Standing(p, ink, {50, 78}, 50, {QColor(236, 196, 60), Hat::Cap, kRed, false}, {{56, 42}, {66, 54}});
+  p.setPen(Qt::NoPen);
+  p.setBrush(kRed);
+  for (QPointF dot : {QPointF(47, 48), QPointF(53, 54), QPointF(46, 58), QPointF(54, 62)}) p.drawEllipse(dot, 1.3, 1.3);
+  Flower(p, ink, {68, 52}, 3.5, palette::kWhite);
+  // The little white dog jumping at his heels.
+  p.save();
+  p.translate(32, 90);
+  p.rotate(-20);
+  Animal(p, ink, Beast::Dog, {0, 0}, 18, palette::kWhite);
+  p.restore();
 }
 
 void Magician(QPainter& p, const Ink& ink) {
@@ -95,9 +100,9 @@ void Empress(QPainter& p, const Ink& ink) {
   // A crown of twelve stars arches over the sign of Venus.
   p.setPen(ink.Pen(0.6));
   p.setBrush(palette::kPanelYellow);
-  for (int i = 0; i < 7; ++i) {
-    const QPointF c = Polar({50, 56}, 42, -75 + 25 * i);
-    p.drawPath(StarPath(c, 6.5, 2.8, 6));
+  for (int i = 0; i < 12; ++i) {
+    const QPointF c = Polar({50, 56}, 42, -110 + 20 * i);
+    p.drawPath(StarPath(c, 5, 2.2, 6));
   }
   const QColor copper(232, 120, 150);
   QPainterPath venus;
@@ -193,8 +198,8 @@ void Lovers(QPainter& p, const Ink& ink) {
     p.drawPath(wing);
   }
   Sun(p, ink, {50, 22}, 11, 12, palette::kPanelYellow, palette::kOrange);
-  Figure(p, ink, {27, 58}, 50, QColor(240, 236, 220));
-  Figure(p, ink, {73, 58}, 50, QColor(240, 236, 220));
+  Figure(p, ink, {27, 58}, 50, kSkin);
+  Figure(p, ink, {73, 58}, 50, kSkin);
   // A heart between them.
   QPainterPath heart;
   heart.moveTo(50, 90);
@@ -243,7 +248,7 @@ void Strength(QPainter& p, const Ink& ink) {
   p.setPen(ink.Pen(0.9));
   p.setBrush(QColor(196, 90, 20));
   p.drawPath(StarPath(c, 38, 28, 18));
-  p.setBrush(QColor(250, 200, 90));
+  p.setBrush(QColor(236, 150, 80));
   p.drawEllipse(c, 23, 24);
   p.setBrush(palette::kInk);
   p.drawEllipse(QPointF(41, 60), 2.6, 2.6);
@@ -299,8 +304,7 @@ void Hermit(QPainter& p, const Ink& ink) {
 }
 
 void Wheel(QPainter& p, const Ink& ink) {
-  for (QPointF c : {QPointF(14, 12), QPointF(86, 12), QPointF(14, 100), QPointF(86, 100)})
-    Cloud(p, ink, c, 22);
+  for (QPointF c : {QPointF(14, 12), QPointF(86, 12), QPointF(14, 100), QPointF(86, 100)}) Cloud(p, ink, c, 22);
   const QPointF c(50, 56);
   p.setPen(ink.Pen(0.9));
   p.setBrush(QColor(232, 150, 40));

@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "major_emblem_list.h"
+#include "scene_figures.h"
+#include "scene_land.h"
 #include "shapes.h"
 
 namespace card_art::emblem {
@@ -42,15 +44,13 @@ void Justice(QPainter& p, const Ink& ink) {
 }
 
 void HangedMan(QPainter& p, const Ink& ink) {
-  // The living tree in the shape of a T.
+  // The living tree in the shape of a T: its trunk runs down behind him.
   p.setPen(ink.Pen(0.9));
   p.setBrush(kWood);
+  p.drawRect(QRectF(44, 12, 12, 100));
   p.drawRect(QRectF(8, 12, 84, 9));
-  p.drawRect(QRectF(12, 12, 9, 100));
-  p.drawRect(QRectF(79, 12, 9, 100));
   p.setBrush(kLeaf);
-  for (QPointF l : {QPointF(16, 8), QPointF(84, 8), QPointF(8, 40), QPointF(92, 56)})
-    p.drawEllipse(l, 5, 3);
+  for (QPointF l : {QPointF(16, 8), QPointF(84, 8), QPointF(34, 8), QPointF(66, 8)}) p.drawEllipse(l, 5, 3);
   // Hanging by one foot, the other leg crossed behind the knee, head down in a halo.
   p.setPen(ink.Pen(1.2));
   p.drawLine(QPointF(50, 21), QPointF(50, 28));
@@ -82,28 +82,31 @@ void HangedMan(QPainter& p, const Ink& ink) {
 }
 
 void Death(QPainter& p, const Ink& ink) {
-  // The scythe: a long snath and a wide curved blade.
-  p.setPen(ink.Pen(3.0, QColor(140, 130, 120)));
-  p.drawLine(QPointF(30, 108), QPointF(66, 10));
-  p.setPen(ink.Pen(1.8, QColor(170, 120, 70)));
-  p.drawLine(QPointF(30, 108), QPointF(66, 10));
-  QPainterPath blade;
-  blade.moveTo(66, 12);
-  blade.cubicTo(44, 4, 16, 12, 4, 34);
-  blade.cubicTo(20, 22, 42, 18, 64, 22);
-  blade.closeSubpath();
-  p.setPen(ink.Pen(0.8, QColor(120, 120, 140)));
-  p.setBrush(kSilver);
-  p.drawPath(blade);
-  // The white rose.
-  const QPointF rose(70, 78);
-  p.setPen(ink.Pen(0.8, QColor(150, 150, 150)));
+  // The rider in black armour on the white horse, his black banner with the white rose.
+  Ground(p, ink, 96, QColor(60, 56, 64));
+  const QPointF hand(62, 44);
+  Riding(p, ink, {46, 108}, 72, palette::kWhite, Gait::Walk, {QColor(72, 68, 84), Hat::None, {}, false}, hand);
+  p.setPen(ink.Pen(1.4, QColor(170, 120, 70)));
+  p.drawLine(QPointF(62, 60), QPointF(62, 4));
+  p.setPen(ink.Pen(0.8, QColor(150, 150, 160)));
+  p.setBrush(QColor(10, 10, 12));
+  p.drawRect(QRectF(63, 5, 32, 24));
+  const QPointF rose(79, 17);
+  p.setPen(ink.Pen(0.5, QColor(150, 150, 150)));
   p.setBrush(palette::kWhite);
-  for (int a = 0; a < 360; a += 72) p.drawEllipse(Polar(rose, 8, a), 8, 8);
+  for (int a = 0; a < 360; a += 72) p.drawEllipse(Polar(rose, 4, a), 4, 4);
   p.setBrush(palette::kGold);
-  p.drawEllipse(rose, 4.5, 4.5);
-  p.setPen(ink.Pen(1.4, QColor(60, 150, 60)));
-  p.drawLine(rose + QPointF(0, 14), QPointF(76, 106));
+  p.drawEllipse(rose, 2.2, 2.2);
+  // A skull where the rider's face would be (the head is a tenth of his seated height, 0.62 of the horse).
+  const double h = 72 * 0.62, r = h * 0.1;
+  const QPointF skull = SaddleOf({46, 108}, 72, Gait::Walk) + QPointF(0, -0.52 * h + r);
+  p.setPen(ink.Pen(0.5));
+  p.setBrush(QColor(236, 232, 220));
+  p.drawEllipse(skull, r, r);
+  p.setPen(Qt::NoPen);
+  p.setBrush(palette::kInk);
+  p.drawEllipse(skull + QPointF(-0.4 * r, 0), 0.25 * r, 0.3 * r);
+  p.drawEllipse(skull + QPointF(0.4 * r, 0), 0.25 * r, 0.3 * r);
 }
 
 void Temperance(QPainter& p, const Ink& ink) {
@@ -231,8 +234,7 @@ void Tower(QPainter& p, const Ink& ink) {
   p.drawPath(bolt);
   p.setPen(Qt::NoPen);
   p.setBrush(palette::kOrange);
-  for (QPointF f : {QPointF(18, 44), QPointF(82, 52), QPointF(20, 72), QPointF(84, 80)})
-    p.drawEllipse(f, 2.6, 2.6);
+  for (QPointF f : {QPointF(18, 44), QPointF(82, 52), QPointF(20, 72), QPointF(84, 80)}) p.drawEllipse(f, 2.6, 2.6);
 }
 
 void Star(QPainter& p, const Ink& ink) {

@@ -6,20 +6,28 @@ namespace card_art::palette {
 
 QColor SuitColour(Suit suit) {
   switch (suit) {
-    case Suit::Cups: return {28, 84, 200};        // water blue
-    case Suit::Pentacles: return {206, 146, 0};   // coin gold
-    case Suit::Swords: return {112, 48, 160};     // steel violet
-    case Suit::Wands: return {214, 62, 16};       // fire red
+    case Suit::Cups:
+      return {28, 84, 200};  // water blue
+    case Suit::Pentacles:
+      return {206, 146, 0};  // coin gold
+    case Suit::Swords:
+      return {112, 48, 160};  // steel violet
+    case Suit::Wands:
+      return {214, 62, 16};  // fire red
   }
   return kInk;
 }
 
 QColor SuitWash(Suit suit) {
   switch (suit) {
-    case Suit::Cups: return {214, 228, 252};
-    case Suit::Pentacles: return {250, 236, 178};
-    case Suit::Swords: return {232, 218, 246};
-    case Suit::Wands: return {252, 220, 200};
+    case Suit::Cups:
+      return {214, 228, 252};
+    case Suit::Pentacles:
+      return {250, 236, 178};
+    case Suit::Swords:
+      return {232, 218, 246};
+    case Suit::Wands:
+      return {252, 220, 200};
   }
   return kCream;
 }
@@ -27,7 +35,7 @@ QColor SuitWash(Suit suit) {
 QColor MajorField(int number) {
   // Chosen per card to suit its emblem, and spread so that neighbours differ.
   static const std::array<QColor, kMajorCount> kFields = {{
-      {120, 196, 240},  //  0 open sky over the cliff
+      {250, 232, 150},  //  0 the yellow sky over the cliff
       {200, 40, 40},    //  1 magician's red
       {36, 52, 132},    //  2 night blue of the temple
       {92, 168, 72},    //  3 meadow green

@@ -1,12 +1,16 @@
 // Starts the program: the program's folder becomes the current folder, the reading window loads
 // and is shown.
 #include <QApplication>
+#include <QShortcut>
 #include <QStyleFactory>
 #include <filesystem>
 #include <system_error>
 
+#include "app/about.h"
+#include "app/command_line.h"
 #include "platform/system_random.h"
 #include "table/form.h"
+#include "view/qt/about_dialog.h"
 #include "view/qt/form_view.h"
 #include "view/qt/qt_platform.h"
 #include "view/qt/qt_timer_driver.h"
@@ -16,9 +20,13 @@
 #else
 #include "platform/linux/desktop_shortcut.h"
 #include "platform/linux/font_config_warm_up.h"
+#include "platform/linux/user_files.h"
 #endif
 
 int main(int argc, char* argv[]) {
+  // --help, --version and mistakes are answered before any Qt object is made: no display needed.
+  const platform::UserFiles files = platform::LinuxUserFiles();
+  if (const auto status = app::AnswerCommandLine(argc, argv, files)) return *status;
 #ifndef _WIN32
   platform::FontConfigWarmUp fonts;  // while the application connects to the display
 #endif
@@ -52,6 +60,9 @@ int main(int argc, char* argv[]) {
 #endif
   view::FormView window(form, view::FormView::Build::IntroFirst);
   timers.SetTickHandler([&window](table::TimerId id) { window.Tick(id); });
+  QShortcut about(QKeySequence(Qt::SHIFT | Qt::Key_F1), &window);
+  QObject::connect(&about, &QShortcut::activated,
+                   [&window, &files] { view::ShowAboutDialog(window, app::About(files)); });
   window.show();
   form.StartTitleIntro();
   return app.exec();

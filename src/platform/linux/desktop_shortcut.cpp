@@ -149,10 +149,17 @@ std::optional<std::filesystem::path> DesktopFolder(const EnvironmentLookup& envi
   return std::filesystem::path(*home) / "Desktop";
 }
 
+std::optional<std::filesystem::path> LauncherFile(const EnvironmentLookup& environment) {
+  auto folder = DesktopFolder(environment);
+  if (folder) *folder /= kLauncherName;
+  return folder;
+}
+
 std::string LauncherIcon(const std::filesystem::path& executable, const EnvironmentLookup& environment) {
   const std::filesystem::path programFolder = executable.parent_path();
   const std::filesystem::path beside = programFolder / (std::string(kProgramName) + ".png");
-  if (programFolder.filename() != kProgramName || programFolder.parent_path().filename() != "lib") return beside.native();
+  if (programFolder.filename() != kProgramName || programFolder.parent_path().filename() != "lib")
+    return beside.native();
   const std::filesystem::path share = programFolder.parent_path().parent_path() / "share";
   std::error_code error;
   if (!std::filesystem::exists(share / "icons/hicolor/scalable/apps" / (std::string(kProgramName) + ".svg"), error)) {
@@ -186,12 +193,11 @@ void LinuxDesktopShortcut::Write() {
   const auto text = LauncherText(executable_, environment_);
   if (!text) return;  // an existing launcher stays as it is
   std::error_code error;
-  const auto folder = DesktopFolder(environment_);
-  if (!folder || !std::filesystem::is_directory(*folder, error)) return;
+  const auto target = LauncherFile(environment_);
+  if (!target || !std::filesystem::is_directory(target->parent_path(), error)) return;
 
-  const std::filesystem::path target = *folder / kLauncherName;
   const std::filesystem::path temporary =
-      *folder / (std::string(".") + kLauncherName + "." + std::to_string(::getpid()) + ".tmp");
+      target->parent_path() / (std::string(".") + kLauncherName + "." + std::to_string(::getpid()) + ".tmp");
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return;
@@ -207,7 +213,7 @@ void LinuxDesktopShortcut::Write() {
       temporary,
       std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
       std::filesystem::perm_options::add, error);
-  std::filesystem::rename(temporary, target, error);
+  std::filesystem::rename(temporary, *target, error);
   if (error) std::filesystem::remove(temporary, error);
 }
 

@@ -16,6 +16,9 @@ std::optional<std::string> ProcessEnvironment(const std::string& name);
 // $XDG_CONFIG_HOME/user-dirs.dirs (~/.config by default), then ~/Desktop.
 std::optional<std::filesystem::path> DesktopFolder(const EnvironmentLookup& environment);
 
+// The launcher's file, "Velora's Vudove.desktop" in the desktop folder.
+std::optional<std::filesystem::path> LauncherFile(const EnvironmentLookup& environment);
+
 // The launcher's icon. Installed as <prefix>/lib/velora-vudove/velora-vudove with its icon theme
 // under <prefix>/share/icons, where <prefix>/share is one of the folders the desktop looks in
 // ($XDG_DATA_HOME, $XDG_DATA_DIRS and their defaults), the program is named by its icon's theme

@@ -1,21 +1,59 @@
 #include "view/qt/accessible_table.h"
 
-#include <QApplication>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 namespace view {
 namespace {
 
-constexpr int kRingMargin = 3;  // logical pixels around the control: two white, one black
+// Set on each control's widget: whether the form says it is in sight, and what it is.
+constexpr const char* kShowingProperty = "vvShowing";
+constexpr const char* kRoleProperty = "vvRole";
 
-// Drawings on the window carry nothing a person would hear; they keep their own visibility even
-// where they reach past the window's edge.
-bool Decoration(table::ControlKind kind) {
-  return kind == table::ControlKind::Line || kind == table::ControlKind::Shape || kind == table::ControlKind::Frame;
+QAccessible::Role QtRole(table::Role role) {
+  switch (role) {
+    case table::Role::Button:
+      return QAccessible::Button;
+    case table::Role::Label:
+      return QAccessible::StaticText;
+    case table::Role::Picture:
+      return QAccessible::Graphic;
+    case table::Role::Text:
+      return QAccessible::EditableText;
+    case table::Role::Window:
+      return QAccessible::Window;
+    case table::Role::Pane:
+    case table::Role::Decoration:
+      break;
+  }
+  return QAccessible::Client;
 }
 
-bool TextBox(table::ControlKind kind) {
-  return kind == table::ControlKind::TextBox || kind == table::ControlKind::MultiLineTextBox;
+// A control as a screen reader hears it: in sight or not as the form says, which may differ from
+// the widget's own visibility (a button reaching into the window from beyond its edge is drawn
+// there, yet out of sight).
+class HeardWidget : public QAccessibleWidget {
+ public:
+  HeardWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (!widget()->property(kShowingProperty).toBool()) {
+      state.invisible = true;
+      state.offscreen = true;
+    }
+    return state;
+  }
+};
+
+// Text boxes keep Qt's own interfaces, which read and select their text.
+QAccessibleInterface* HeardWidgetFor(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr || !widget->property(kRoleProperty).isValid()) return nullptr;
+  if (qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QPlainTextEdit*>(widget) != nullptr) return nullptr;
+  return new HeardWidget(widget, static_cast<QAccessible::Role>(widget->property(kRoleProperty).toInt()));
 }
 
 }  // namespace
@@ -27,13 +65,13 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window) {
   hide();
 }
 
-void FocusRing::Follow(const QWidget* target) {
-  if (target == nullptr || !target->isVisible()) {
+void FocusRing::Follow(const QRect* around) {
+  if (around == nullptr) {
     hide();
     return;
   }
-  const QRect area(target->mapTo(parentWidget(), QPoint(0, 0)), target->size());
-  setGeometry(area.adjusted(-kRingMargin, -kRingMargin, kRingMargin, kRingMargin));
+  const int m = table::kFocusRingMargin;
+  setGeometry(around->adjusted(-m, -m, m, m));
   show();
   raise();
 }
@@ -46,19 +84,18 @@ void FocusRing::paintEvent(QPaintEvent*) {
   painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
 }
 
-AccessibleTable::AccessibleTable(const table::frmReading& form, QWidget& window, const std::vector<QWidget*>& widgets)
-    : form_(form), window_(window), widgets_(widgets), told_(widgets.size()), ring_(new FocusRing(&window)) {
-  followFocus_ = QObject::connect(qApp, &QApplication::focusChanged, ring_, [this](QWidget*, QWidget* now) {
-    ring_->Follow(keyboardInUse_ && ControlOf(now) != table::kNoControl ? now : nullptr);
-  });
+void PrepareForScreenReaders(QWidget& widget, const table::Heard& heard) {
+  // Qt builds a widget's accessible interface the first time anything about it changes, and
+  // keeps it: what the interface reads must be there from the start.
+  widget.setProperty(kRoleProperty, static_cast<int>(QtRole(heard.role)));
+  widget.setProperty(kShowingProperty, heard.showing);
+  static const bool installed = (QAccessible::installFactory(HeardWidgetFor), true);
+  Q_UNUSED(installed);
 }
 
-void AccessibleTable::KeyboardInUse(bool inUse) {
-  if (keyboardInUse_ == inUse) return;
-  keyboardInUse_ = inUse;
-  QWidget* focused = window_.focusWidget();
-  ring_->Follow(keyboardInUse_ && ControlOf(focused) != table::kNoControl ? focused : nullptr);
-}
+AccessibleTable::AccessibleTable(const table::frmReading& form, const table::DeviceGeometry& geometry, QWidget& window,
+                                 const std::vector<QWidget*>& widgets)
+    : form_(form), geometry_(geometry), window_(window), widgets_(widgets), ring_(new FocusRing(&window)) {}
 
 int AccessibleTable::ControlOf(const QObject* widget) const {
   for (size_t id = 0; id < widgets_.size(); ++id) {
@@ -67,62 +104,44 @@ int AccessibleTable::ControlOf(const QObject* widget) const {
   return table::kNoControl;
 }
 
-AccessibleTable::Context AccessibleTable::ContextNow() const {
-  return {form_.window.Width,
-          form_.window.Height,
-          form_.controls[form_.Picture2].Visible,
-          form_.controls[form_.Frame1].Visible,
-          form_.SelectedSpread,
-          form_.CurrentBack(),
-          form_.PlacedSlot};
-}
-
-void AccessibleTable::Apply(const std::vector<int>& changed) {
+void AccessibleTable::ApplyWindowName() {
   const QString title = QString::fromStdString(form_.window.Caption);
   if (window_.accessibleName() != title) window_.setAccessibleName(title);
-  const Context now = ContextNow();
-  if (context_ != now) {
-    context_ = now;
-    for (int id = 0; id < form_.controls.size(); ++id) ApplyTo(id);
-  } else {
-    // A pile is named after the card name under it, and Prev and Next after the reader's place.
-    for (int id : changed) {
-      ApplyTo(id);
-      const table::Control& control = form_.controls[id];
-      if (control.array == table::ControlArray::Label1) ApplyTo(form_.imgPile[control.index]);
-      if (id == form_.Label5 || id == form_.Text2) {
-        ApplyTo(form_.Command5);
-        ApplyTo(form_.Command6);
-      }
-    }
-  }
-  if (window_.focusWidget() == nullptr || ControlOf(window_.focusWidget()) == table::kNoControl) {
-    const int first = form_.InitialFocus();
-    if (first != table::kNoControl) widgets_[static_cast<size_t>(first)]->setFocus(Qt::OtherFocusReason);
-  }
-  QWidget* focused = window_.focusWidget();
-  ring_->Follow(keyboardInUse_ && ControlOf(focused) != table::kNoControl ? focused : nullptr);
 }
 
-void AccessibleTable::ApplyTo(int id) {
-  const table::Control& control = form_.controls[id];
-  QWidget& widget = *widgets_[static_cast<size_t>(id)];
-  const Told now{QString::fromStdString(form_.AccessibleName(id)),
-                 QString::fromStdString(form_.AccessibleDescription(id)),
-                 control.Visible && (Decoration(control.kind) || form_.InSight(id)), form_.Focusable(id)};
-  // The widget's own visibility is set from the record whenever the record changes: hide it
-  // again when it lies out of sight.
-  if (widget.isHidden() == now.shown) widget.setVisible(now.shown);
-  auto& told = told_[static_cast<size_t>(id)];
-  if (told && told->name == now.name && told->description == now.description && told->focusable == now.focusable)
-    return;
+void AccessibleTable::Apply(int control, const table::Heard& heard) {
+  QWidget& widget = *widgets_[static_cast<size_t>(control)];
+  const QVariant showing = widget.property(kShowingProperty);
+  if (!showing.isValid() || showing.toBool() != heard.showing) {
+    widget.setProperty(kShowingProperty, heard.showing);
+    QAccessible::State changed;
+    changed.invisible = true;
+    changed.offscreen = true;
+    QAccessibleStateChangeEvent event(&widget, changed);
+    QAccessible::updateAccessibility(&event);
+  }
   // Qt sends the name and description events that announce a change.
-  widget.setAccessibleName(now.name);
-  widget.setAccessibleDescription(now.description);
-  // Text boxes keep taking the focus from a click, for selecting their text; the rest only from Tab.
-  const Qt::FocusPolicy reachable = TextBox(control.kind) ? Qt::StrongFocus : Qt::TabFocus;
-  widget.setFocusPolicy(now.focusable ? reachable : Qt::NoFocus);
-  told = now;
+  const QString name = QString::fromStdString(heard.name), description = QString::fromStdString(heard.description);
+  if (widget.accessibleName() != name) widget.setAccessibleName(name);
+  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+  const Qt::FocusPolicy reachable = heard.focusFromClick ? Qt::StrongFocus : Qt::TabFocus;
+  widget.setFocusPolicy(heard.focusable ? reachable : Qt::NoFocus);
+}
+
+void AccessibleTable::ApplyRing() {
+  if (!form_.FocusRingShown()) {
+    ring_->Follow(nullptr);
+    return;
+  }
+  // Where the focused widget stands in the window: its place in each of its containers, added up.
+  const int focus = form_.Focus();
+  const table::PixelRect box = geometry_.ControlRect(form_.controls[focus]);
+  QRect around(0, 0, box.width, box.height);
+  for (int id = focus; id != table::Control::kWindow; id = form_.controls[id].parent) {
+    const table::PixelRect r = geometry_.ControlRect(form_.controls[id]);
+    around.translate(r.left, r.top);
+  }
+  ring_->Follow(&around);
 }
 
 }  // namespace view

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <QWidget>
-#include <array>
-#include <optional>
 #include <vector>
 
+#include "table/device_geometry.h"
 #include "table/form.h"
 
 namespace view {
@@ -15,56 +13,37 @@ namespace view {
 class FocusRing : public QWidget {
  public:
   explicit FocusRing(QWidget* window);
-  void Follow(const QWidget* target);
+  // Around the rectangle, or hidden when there is none.
+  void Follow(const QRect* around);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
-// Tells assistive technology what the form says of each control (names, descriptions, and the
-// events a change of them sends) and keeps controls out of sight away from it and the keyboard.
+// Readies a control's new widget for the screen readers' view of it, before it is first shown.
+void PrepareForScreenReaders(QWidget& widget, const table::Heard& heard);
+
+// Hands what the form says of each control to Qt's accessibility (names, descriptions and the
+// events a change of them sends, and which controls take the focus), and shows the focus ring
+// where the form says.
 class AccessibleTable {
  public:
-  AccessibleTable(const table::frmReading& form, QWidget& window, const std::vector<QWidget*>& widgets);
-  // The window outlives this while it closes, and its focus still moves then.
-  ~AccessibleTable() { QObject::disconnect(followFocus_); }
+  AccessibleTable(const table::frmReading& form, const table::DeviceGeometry& geometry, QWidget& window,
+                  const std::vector<QWidget*>& widgets);
   AccessibleTable(const AccessibleTable&) = delete;
   AccessibleTable& operator=(const AccessibleTable&) = delete;
-  // Brings the widgets in line with the form after a change of its records: those of the changed
-  // controls, or all of them when something that every name or reach depends on has changed.
-  void Apply(const std::vector<int>& changed);
-  // The ring shows where the focus is while the keyboard is in use: from a key until a mouse press,
-  // and at the start, so that a keyboard user finds the focus.
-  void KeyboardInUse(bool inUse);
+  void Apply(int control, const table::Heard& heard);
+  void ApplyWindowName();
+  void ApplyRing();
   // The control a widget shows, or kNoControl.
   int ControlOf(const QObject* widget) const;
 
  private:
-  // What the names and the reach of many controls depend on at once.
-  struct Context {
-    int width = 0, height = 0;
-    bool intro = false, help = false;
-    int spread = 0, currentBack = 0;
-    std::array<std::int16_t, table::kPositions> placed{};
-    bool operator==(const Context&) const = default;
-  };
-  Context ContextNow() const;
-  void ApplyTo(int id);
-
-  struct Told {
-    QString name, description;
-    bool shown = false;
-    bool focusable = false;
-  };
-
   const table::frmReading& form_;
+  const table::DeviceGeometry& geometry_;
   QWidget& window_;
   const std::vector<QWidget*>& widgets_;
-  std::vector<std::optional<Told>> told_;
-  std::optional<Context> context_;
   FocusRing* ring_;
-  bool keyboardInUse_ = true;
-  QMetaObject::Connection followFocus_;
 };
 
 }  // namespace view

@@ -2,8 +2,8 @@
 
 #include <QHideEvent>
 #include <QPaintEvent>
-#include <QShowEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 

@@ -22,8 +22,6 @@
 
 namespace view {
 
-int Projection::ToLogical(int twips) const { return static_cast<int>(std::lround(twips * logicalPerTwip)); }
-
 QColor ResolveColour(const table::Colour& colour) {
   switch (colour.systemIndex) {
     case -1:
@@ -153,18 +151,6 @@ QWidget* CreateControlWidget(const table::Control& control, QWidget* parent) {
 
 namespace {
 
-void ApplyGeometry(QWidget& widget, const table::Control& c, const Projection& p) {
-  if (c.kind == table::ControlKind::Line) {
-    const int left = p.ToLogical(std::min(c.X1, c.X2));
-    const int top = p.ToLogical(std::min(c.Y1, c.Y2));
-    const int width = std::max(1, p.ToLogical(std::abs(c.X2 - c.X1)));
-    const int height = std::max(1, p.ToLogical(std::abs(c.Y2 - c.Y1)));
-    widget.setGeometry(left, top, width, height);
-    return;
-  }
-  widget.setGeometry(p.ToLogical(c.Left), p.ToLogical(c.Top), p.ToLogical(c.Width), p.ToLogical(c.Height));
-}
-
 // The palette of a back and fore colour. A few pairs serve all the controls, so each is made once:
 // setting a role touches every colour group of the palette.
 const QPalette& PaletteOf(const QColor& back, const QColor& fore) {
@@ -198,28 +184,25 @@ Qt::Alignment AlignmentOf(table::Alignment align) {
 
 }  // namespace
 
-void ApplyControl(QWidget& widget, const table::Control& c, const table::Control* before, const Projection& p) {
-  // Only what differs from the record applied last is set again: a shuffle step hides one back and a
-  // drag moves one, and neither should make the other properties of a widget be worked out anew.
-  const bool geometry = before == nullptr || before->Left != c.Left || before->Top != c.Top ||
-                        before->Width != c.Width || before->Height != c.Height || before->X1 != c.X1 ||
-                        before->Y1 != c.Y1 || before->X2 != c.X2 || before->Y2 != c.Y2;
-  if (geometry) ApplyGeometry(widget, c, p);
-  const bool colours = before == nullptr || before->BackColor != c.BackColor || before->ForeColor != c.ForeColor ||
-                       before->Transparent != c.Transparent;
-  if (colours) ApplyColours(widget, c);
-  if (before == nullptr || before->Font != c.Font) widget.setFont(MapFont(c.Font));
-  const bool caption = before == nullptr || before->Caption != c.Caption;
+void ApplyControl(QWidget& widget, const table::Control& c, std::uint32_t fields, const Projection& p) {
+  using namespace table;
+  if (fields & kGeometryField) {
+    const PixelRect r = p.geometry.ControlRect(c);
+    widget.setGeometry(r.left, r.top, r.width, r.height);
+  }
+  if (fields & kColourField) ApplyColours(widget, c);
+  if (fields & kFontField) widget.setFont(MapFont(c.Font, p.geometry));
+  const bool caption = (fields & kCaptionField) != 0;
   const QString text = caption ? QString::fromStdString(c.Caption) : QString();
 
   if (auto* label = qobject_cast<QLabel*>(&widget)) {
     if (auto* box = dynamic_cast<PictureBoxWidget*>(label)) {
-      box->SetBorder(c.Border);
-      if (before == nullptr || before->Picture != c.Picture) {
-        box->setPixmap(c.Picture.source == table::PictureRef::Source::None ? QPixmap() : p.pixmapFor(c.Picture));
+      if (fields & kBorderField) box->SetBorder(c.Border);
+      if (fields & kPictureField) {
+        box->setPixmap(c.Picture.source == PictureRef::Source::None ? QPixmap() : p.pixmapFor(c.Picture));
       }
     } else {
-      if (before == nullptr || before->Align != c.Align) label->setAlignment(AlignmentOf(c.Align));
+      if (fields & kAlignField) label->setAlignment(AlignmentOf(c.Align));
       if (caption) label->setText(text);
     }
   } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
@@ -233,15 +216,14 @@ void ApplyControl(QWidget& widget, const table::Control& c, const table::Control
     }
   } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
     if (caption) button->setText(text);
-    button->setDown(c.Down);
+    if (fields & kDownField) button->setDown(c.Down);
   }
-  if (colours && (c.kind == table::ControlKind::Line || c.kind == table::ControlKind::Shape)) {
+  if ((fields & kColourField) && (c.kind == ControlKind::Line || c.kind == ControlKind::Shape)) {
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ResolveColour(c.kind == table::ControlKind::Line ? c.ForeColor : c.BackColor));
+    palette.setColor(QPalette::Window, ResolveColour(c.kind == ControlKind::Line ? c.ForeColor : c.BackColor));
     widget.setPalette(palette);
   }
-  if (before == nullptr || before->Visible != c.Visible) widget.setVisible(c.Visible);
 }
 
 }  // namespace view

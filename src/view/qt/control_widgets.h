@@ -5,17 +5,15 @@
 #include <functional>
 
 #include "table/controls.h"
+#include "table/device_geometry.h"
 
 namespace view {
 
-// How form units become widget units: logical pixels per twip, and the device pixel ratio that
-// keeps pictures at their own pixel size.
+// How the form's records become widgets: the core's geometry (twips to Qt's logical pixels) and
+// where a picture's pixmap comes from.
 struct Projection {
-  double logicalPerTwip = 1.0 / 15.0;
-  double devicePixelRatio = 1.0;
+  table::DeviceGeometry geometry;
   std::function<QPixmap(const table::PictureRef&)> pixmapFor;
-
-  int ToLogical(int twips) const;
 };
 
 QColor ResolveColour(const table::Colour& colour);
@@ -23,9 +21,10 @@ QColor ResolveColour(const table::Colour& colour);
 // A widget of the right kind for a control; its look is set by ApplyControl.
 QWidget* CreateControlWidget(const table::Control& control, QWidget* parent);
 
-// Brings the widget in line with the control's record; with the record applied before, only in what
-// has changed since (nullptr: in everything).
-void ApplyControl(QWidget& widget, const table::Control& control, const table::Control* before,
-                  const Projection& projection);
+// Brings the widget in line with the named fields of the control's record (table::ControlField
+// bits). The widget's visibility is left to the caller, which also weighs where the control lies.
+void ApplyControl(QWidget& widget, const table::Control& control, std::uint32_t fields, const Projection& projection);
+
+constexpr std::uint32_t kEveryField = ~0u;
 
 }  // namespace view

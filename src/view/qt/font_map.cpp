@@ -16,9 +16,9 @@ QString FontFamilyFor(const std::string& formFontName) {
   return it == kFamilies.end() ? QString("Liberation Sans") : it->second;
 }
 
-QFont MapFont(const table::FontSpec& spec) {
+QFont MapFont(const table::FontSpec& spec, const table::DeviceGeometry& geometry) {
   QFont font(FontFamilyFor(spec.name));
-  font.setPointSizeF(spec.size);
+  font.setPixelSize(geometry.FontPixels(spec.size));
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
   font.setStyleStrategy(QFont::PreferAntialias);

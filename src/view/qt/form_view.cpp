@@ -6,8 +6,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
+#include <optional>
 
 #include "view/qt/qt_platform.h"
 
@@ -30,6 +29,30 @@ QString BuiltInPath(const table::PictureRef& picture) {
   return {};
 }
 
+std::optional<table::Key> FormKeyOf(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Tab:
+      return key.modifiers() & Qt::ShiftModifier ? table::Key::BackTab : table::Key::Tab;
+    case Qt::Key_Backtab:
+      return table::Key::BackTab;
+    case Qt::Key_Space:
+      return table::Key::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return table::Key::Enter;
+    case Qt::Key_Left:
+      return table::Key::Left;
+    case Qt::Key_Right:
+      return table::Key::Right;
+    case Qt::Key_Up:
+      return table::Key::Up;
+    case Qt::Key_Down:
+      return table::Key::Down;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 FormView::FormView(table::frmReading& form, Build build, QWidget* parent) : QWidget(parent), form_(form) {
@@ -39,21 +62,25 @@ FormView::FormView(table::frmReading& form, Build build, QWidget* parent) : QWid
   setMouseTracking(true);
   installEventFilter(this);
 
-  const double ppi = form_.PixelsPerInch();
-  projection_.devicePixelRatio = devicePixelRatioF();
-  projection_.logicalPerTwip = ppi / (1440.0 * projection_.devicePixelRatio);
+  projection_.geometry = {form_.PixelsPerInch(), devicePixelRatioF()};
   projection_.pixmapFor = [this](const table::PictureRef& picture) { return PixmapFor(picture); };
 
   widgets_.resize(static_cast<size_t>(form_.controls.size()), nullptr);
-  applied_.resize(widgets_.size());
   if (build == Build::IntroFirst) {
     for (int id = 0; id < form_.controls.size(); ++id) {
       if (OnTheCanvas(id)) BuildWidget(id);
     }
-    Sync();
+    ApplyEverything();
   } else {
     BuildTheRest();
   }
+  // The window system moves the focus itself when a click lands in a text box, or the focused
+  // widget goes away; the form keeps track.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!accessible_) return;
+    const int control = accessible_->ControlOf(now);
+    if (control != table::kNoControl && control != form_.Focus()) form_.OnFocus(control);
+  });
 }
 
 // The canvas and what it holds, which is all a window opening with the title intro shows at first.
@@ -70,13 +97,14 @@ void FormView::BuildWidget(int id) {
   QWidget* widget = nullptr;
   if (control.kind == table::ControlKind::Canvas) {
     canvas_ = new CanvasWidget(parentWidget, control.Width, control.Height, form_.PixelsPerInch(),
-                               projection_.devicePixelRatio, ResolveColour(control.BackColor));
+                               projection_.geometry.devicePixelRatio, ResolveColour(control.BackColor));
     canvas_->setObjectName(QString::fromStdString(control.name));
     form_.SetCanvas(canvas_);
     widget = canvas_;
   } else {
     widget = CreateControlWidget(control, parentWidget);
   }
+  PrepareForScreenReaders(*widget, form_.HowHeard(id));
   widget->setMouseTracking(true);
   // Reached by the keyboard, or focused by a click, only once the form says so.
   widget->setFocusPolicy(Qt::NoFocus);
@@ -88,12 +116,14 @@ void FormView::BuildTheRest() {
   for (int id = 0; id < form_.controls.size(); ++id) {
     if (widgets_[static_cast<size_t>(id)] == nullptr) BuildWidget(id);
   }
-  accessible_ = std::make_unique<AccessibleTable>(form_, *this, widgets_);
-  appliedStacking_ = ~0ull;  // the new widgets came on top of those built before them
-  Sync();
+  accessible_ = std::make_unique<AccessibleTable>(form_, projection_.geometry, *this, widgets_);
+  ApplyEverything();
 }
 
-FormView::~FormView() { form_.SetCanvas(nullptr); }
+FormView::~FormView() {
+  disconnect(qApp, nullptr, this, nullptr);
+  form_.SetCanvas(nullptr);
+}
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   // The rest of the window is built once the first frame is on the screen; keys wait for it, as
@@ -105,35 +135,20 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) return true;
   }
-  if (event->type() == QEvent::KeyPress) {
-    accessible_->KeyboardInUse(true);
-    return ForwardKey(watched, *static_cast<QKeyEvent*>(event));
-  }
   switch (event->type()) {
+    case QEvent::KeyPress:
+      return ForwardKey(watched, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      if (accessible_) accessible_->KeyboardInUse(false);
-      break;
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-      break;
+    case QEvent::MouseMove: {
+      const auto& mouse = *static_cast<QMouseEvent*>(event);
+      const int target = Forward(PointerEventFor(*static_cast<QWidget*>(watched), mouse));
+      return !form_.KeepsOwnMouse(target);
+    }
     default:
       return QWidget::eventFilter(watched, event);
   }
-  const auto& mouse = *static_cast<QMouseEvent*>(event);
-  const table::PointerEvent pointer = PointerEventFor(*static_cast<QWidget*>(watched), mouse);
-  // A drag whose release never arrived (the window system took the pointer elsewhere) ends where
-  // the pointer is now, as if the button had been let go there.
-  if (form_.drag.active && pointer.kind == table::PointerEvent::Kind::Move &&
-      (pointer.button & form_.drag.button) == 0) {
-    Forward({table::PointerEvent::Kind::Up, form_.drag.button, pointer.shift, pointer.x, pointer.y});
-  }
-  const int target = Forward(pointer);
-  // Text boxes keep their own mouse handling (selecting, scrolling); the form has none for them.
-  const bool textBox =
-      target != table::kNoControl && (form_.controls[target].kind == table::ControlKind::TextBox ||
-                                      form_.controls[target].kind == table::ControlKind::MultiLineTextBox);
-  return !textBox;
 }
 
 table::PointerEvent FormView::PointerEventFor(const QWidget& receiver, const QMouseEvent& mouse) const {
@@ -158,13 +173,9 @@ table::PointerEvent FormView::PointerEventFor(const QWidget& receiver, const QMo
   const auto keys = mouse.modifiers();
   pointer.shift = (keys & Qt::ShiftModifier ? table::kShiftKey : 0) |
                   (keys & Qt::ControlModifier ? table::kControlKey : 0) | (keys & Qt::AltModifier ? table::kAltKey : 0);
-  // Whole device pixels of the client area, in twips.
   const QPointF logical = &receiver == this ? mouse.position() : receiver.mapTo(this, mouse.position());
-  const double twipsPerDevicePixel = 1440.0 / form_.PixelsPerInch();
-  pointer.x =
-      static_cast<int>(std::lround(std::floor(logical.x() * projection_.devicePixelRatio) * twipsPerDevicePixel));
-  pointer.y =
-      static_cast<int>(std::lround(std::floor(logical.y() * projection_.devicePixelRatio) * twipsPerDevicePixel));
+  pointer.x = projection_.geometry.PointerTwips(logical.x());
+  pointer.y = projection_.geometry.PointerTwips(logical.y());
   return pointer;
 }
 
@@ -178,47 +189,10 @@ int FormView::Forward(const table::PointerEvent& event) {
 bool FormView::ForwardKey(QObject* watched, const QKeyEvent& key) {
   const int control = accessible_->ControlOf(watched);
   if (control == table::kNoControl || watched != QApplication::focusWidget()) return false;
-  // Text boxes keep their own keys, for reading and selecting, all but Tab.
-  const table::ControlKind kind = form_.controls[control].kind;
-  const bool textBox = kind == table::ControlKind::TextBox || kind == table::ControlKind::MultiLineTextBox;
-  std::optional<table::Key> formKey;
-  switch (key.key()) {
-    case Qt::Key_Tab:
-      formKey = key.modifiers() & Qt::ShiftModifier ? table::Key::BackTab : table::Key::Tab;
-      break;
-    case Qt::Key_Backtab:
-      formKey = table::Key::BackTab;
-      break;
-    case Qt::Key_Space:
-      formKey = table::Key::Space;
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      formKey = table::Key::Enter;
-      break;
-    case Qt::Key_Left:
-      formKey = table::Key::Left;
-      break;
-    case Qt::Key_Right:
-      formKey = table::Key::Right;
-      break;
-    case Qt::Key_Up:
-      formKey = table::Key::Up;
-      break;
-    case Qt::Key_Down:
-      formKey = table::Key::Down;
-      break;
-    default:
-      return false;
-  }
-  const bool moves = *formKey == table::Key::Tab || *formKey == table::Key::BackTab;
-  if (textBox && !moves) return false;
-  // A held key clicks once, as a held mouse button does.
-  const bool activates = *formKey == table::Key::Space || *formKey == table::Key::Enter;
-  if (activates && key.isAutoRepeat()) return true;
-  const int focus = form_.OnKey(control, *formKey);
+  const std::optional<table::Key> formKey = FormKeyOf(key);
+  if (!formKey || form_.KeepsOwnKey(control, *formKey)) return false;
+  form_.OnKey(control, *formKey, key.isAutoRepeat());
   Sync();
-  if (focus != table::kNoControl) WidgetOf(focus)->setFocus(Qt::TabFocusReason);
   return true;
 }
 
@@ -242,37 +216,77 @@ void FormView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Another window taking over is the window system taking the capture away.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow() && form_.GetCapture() != table::kNoControl) {
-    form_.ReleaseCapture();
+    form_.OnCaptureLost();
     Sync();
     KeepPointerEventsComing();
   }
 }
 
 void FormView::Sync() {
-  ApplyWindow();
-  const table::ControlSet& controls = form_.controls;
-  changed_.clear();
-  for (int id = 0; id < controls.size(); ++id) {
-    const table::Control& control = controls[id];
-    auto& applied = applied_[static_cast<size_t>(id)];
-    if ((applied && *applied == control) || widgets_[static_cast<size_t>(id)] == nullptr) continue;
-    ApplyControl(*WidgetOf(id), control, applied ? &*applied : nullptr, projection_);
-    applied = control;
-    changed_.push_back(id);
+  const table::ChangeSet changes = form_.TakeChanges();
+  ApplyWindow(changes.window);
+  for (const table::ControlChange& change : changes.controls) {
+    QWidget* widget = WidgetOf(change.control);
+    if (widget == nullptr) continue;  // applied whole once it is built
+    ApplyControl(*widget, form_.controls[change.control], change.fields, projection_);
+    if (change.fields & table::kVisibleField) ApplyVisibility(change.control);
   }
-  if (appliedStacking_ != form_.controls.StackingVersion()) Restack();
-  if (accessible_) accessible_->Apply(changed_);
+  for (int id : changes.raised) {
+    if (QWidget* widget = WidgetOf(id)) widget->raise();
+  }
+  if (accessible_) {
+    for (int id : changes.heard) {
+      accessible_->Apply(id, form_.HeardAsTaken(id));
+      ApplyVisibility(id);
+    }
+    if (changes.focus) ApplyFocus(*changes.focus);
+    if (changes.focusRing || !changes.raised.empty()) accessible_->ApplyRing();
+  }
   if (canvas_) canvas_->Flush();
+}
+
+void FormView::ApplyEverything() {
+  form_.TakeChanges();  // all of it is applied here
+  ApplyWindow(true);
+  for (int id = 0; id < form_.controls.size(); ++id) {
+    if (QWidget* widget = WidgetOf(id)) {
+      ApplyControl(*widget, form_.controls[id], kEveryField, projection_);
+      ApplyVisibility(id);
+      if (accessible_) accessible_->Apply(id, form_.HeardAsTaken(id));
+    }
+  }
+  for (int id : form_.controls.Stacking()) {
+    if (QWidget* widget = WidgetOf(id)) widget->raise();
+  }
+  if (accessible_) {
+    accessible_->ApplyWindowName();
+    ApplyFocus(form_.Focus());
+    accessible_->ApplyRing();
+  }
+  if (canvas_) canvas_->Flush();
+}
+
+void FormView::ApplyVisibility(int id) {
+  QWidget* widget = WidgetOf(id);
+  if (widget == nullptr) return;
+  const bool shown = form_.WidgetShown(id);
+  if (widget->isHidden() == shown) widget->setVisible(shown);
+}
+
+void FormView::ApplyFocus(int control) {
+  if (control == table::kNoControl) return;
+  QWidget* widget = WidgetOf(control);
+  if (widget != nullptr && QApplication::focusWidget() != widget) widget->setFocus(Qt::TabFocusReason);
 }
 
 void FormView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  ApplyWindow();
+  ApplyWindow(false);
 }
 
 void FormView::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  ApplyWindow();
+  ApplyWindow(false);
 }
 
 QSize FormView::FrameExtra() const {
@@ -280,26 +294,27 @@ QSize FormView::FrameExtra() const {
   return frameGeometry().size() - geometry().size();
 }
 
-void FormView::ApplyWindow() {
+void FormView::ApplyWindow(bool changed) {
   const table::WindowRecord& window = form_.window;
   const QSize frame = FrameExtra();
   const bool frameChanged = appliedFrame_ != frame;
-  if (appliedWindow_ && *appliedWindow_ == window && !frameChanged) return;
+  if (windowApplied_ && !changed && !frameChanged) return;
+  windowApplied_ = true;
   setWindowTitle(QString::fromStdString(window.Caption));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ResolveColour(window.BackColor));
   setPalette(palette);
   setAutoFillBackground(true);
+  if (accessible_) accessible_->ApplyWindowName();
 
   // The form's sizes are those of the whole window; the frame, if any, comes off the client area.
-  appliedWindow_ = window;
   appliedFrame_ = frame;
-  setFixedSize(projection_.ToLogical(window.Width) - frame.width(),
-               projection_.ToLogical(window.Height) - frame.height());
+  const table::DeviceGeometry& g = projection_.geometry;
+  setFixedSize(g.ToView(window.Width) - frame.width(), g.ToView(window.Height) - frame.height());
   // A move places the whole window, frame included. The form sets the Left once, before the window
   // is shown; a window manager that frames the window afterwards may have placed it elsewhere, so
   // the Left is set again then, and the title bar kept on the screen.
-  const int left = projection_.ToLogical(window.Left);
+  const int left = g.ToView(window.Left);
   if (!isVisible()) {
     move(left, pos().y());
   } else if (frameChanged) {
@@ -307,30 +322,19 @@ void FormView::ApplyWindow() {
   }
 }
 
-void FormView::Restack() {
-  for (int id : form_.controls.Stacking()) {
-    if (QWidget* widget = WidgetOf(id)) widget->raise();
-  }
-  appliedStacking_ = form_.controls.StackingVersion();
-}
-
 QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
-  const bool file = picture.source == table::PictureRef::Source::File;
-  // A file is keyed by its bytes (Latin-1 maps every byte to its own letter), as its name need not
-  // be text; built-in pictures live under ":/", where no file path starts.
-  const QString key = file ? QString::fromLatin1(picture.path.data(), static_cast<qsizetype>(picture.path.size()))
-                           : BuiltInPath(picture);
-  auto cached = fileCache_.find(key);
-  if (cached != fileCache_.end()) return *cached;
-  QPixmap pixmap;
-  if (!file) {
-    pixmap = QPixmap::fromImage(ReadBuiltInImage(key));
-  } else if (const auto contents = ReadFileBytes(std::filesystem::path(picture.path))) {
-    pixmap = QPixmap::fromImage(ReadImage(*contents));
+  if (picture.source == table::PictureRef::Source::File) {
+    const auto* decoded = dynamic_cast<const QtPicture*>(picture.decoded.get());
+    return decoded != nullptr ? decoded->Pixmap() : QPixmap();
   }
+  // Built-in pictures, made once each.
+  const QString key = BuiltInPath(picture);
+  auto cached = builtIn_.find(key);
+  if (cached != builtIn_.end()) return *cached;
+  QPixmap pixmap = QPixmap::fromImage(ReadBuiltInImage(key));
   // Pictures keep their own pixel size whatever the scale of the screen.
-  pixmap.setDevicePixelRatio(projection_.devicePixelRatio);
-  fileCache_.insert(key, pixmap);
+  pixmap.setDevicePixelRatio(projection_.geometry.devicePixelRatio);
+  builtIn_.insert(key, pixmap);
   return pixmap;
 }
 

@@ -14,8 +14,8 @@
 
 namespace view {
 
-// The reading window on screen: one widget per control of the form, kept in line with the
-// form's records by Sync() after every event and timer tick.
+// The reading window on screen: one widget per control of the form, kept in line with the form by
+// Sync() after every event and timer tick, which applies what the form says has changed.
 class FormView : public QWidget {
   Q_OBJECT
  public:
@@ -25,7 +25,10 @@ class FormView : public QWidget {
   explicit FormView(table::frmReading& form, Build build = Build::Whole, QWidget* parent = nullptr);
   ~FormView() override;
 
+  // Applies what changed in the form since the last call.
   void Sync();
+  // Applies every record whole, whatever changed: the first frame, and tests that compare the two.
+  void ApplyEverything();
   // A timer's tick, handed to the form; then the window shows its new state.
   void Tick(table::TimerId id);
   // The control's widget; nullptr while the window has not built it yet.
@@ -53,20 +56,18 @@ class FormView : public QWidget {
   bool ForwardKey(QObject* watched, const QKeyEvent& key);
   table::PointerEvent PointerEventFor(const QWidget& receiver, const QMouseEvent& mouse) const;
   void KeepPointerEventsComing();
-  void ApplyWindow();
+  void ApplyWindow(bool changed);
+  void ApplyVisibility(int id);
+  void ApplyFocus(int control);
   QSize FrameExtra() const;
-  void Restack();
   QPixmap PixmapFor(const table::PictureRef& picture);
 
   table::frmReading& form_;
   Projection projection_;
   std::vector<QWidget*> widgets_;
-  std::vector<std::optional<table::Control>> applied_;
-  std::vector<int> changed_;  // the controls the last Sync() applied, kept to spare an allocation
-  std::optional<table::WindowRecord> appliedWindow_;
   QSize appliedFrame_{0, 0};
-  std::uint64_t appliedStacking_ = ~0ull;
-  QHash<QString, QPixmap> fileCache_;
+  bool windowApplied_ = false;
+  QHash<QString, QPixmap> builtIn_;  // the built-in pictures, which never change
   CanvasWidget* canvas_ = nullptr;
   std::unique_ptr<AccessibleTable> accessible_;  // made once every control has its widget
   bool restComing_ = false;

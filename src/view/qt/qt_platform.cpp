@@ -65,15 +65,18 @@ int QtDisplay::PixelsPerInch() {
 
 platform::AppliedDpi QtDisplay::ReadAppliedDpi() { return platform::AppliedDpi::Number(PixelsPerInch()); }
 
-std::optional<platform::PixelSize> QtPictureFiles::LoadableSize(const std::filesystem::path& file) {
+std::shared_ptr<const platform::DecodedPicture> QtPictureFiles::Load(const std::filesystem::path& file) {
   const auto contents = ReadFileBytes(file);
-  if (!contents) return std::nullopt;
+  if (!contents) return nullptr;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents->constData());
   const auto size = static_cast<size_t>(contents->size());
-  if (platform::IsTruncatedBitmap({bytes, std::min<size_t>(size, 64)}, size)) return std::nullopt;
+  if (platform::IsTruncatedBitmap({bytes, std::min<size_t>(size, 64)}, size)) return nullptr;
   const QImage image = ReadImage(*contents);
-  if (image.isNull()) return std::nullopt;
-  return platform::PixelSize{image.width(), image.height()};
+  if (image.isNull()) return nullptr;
+  QPixmap pixmap = QPixmap::fromImage(image);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  pixmap.setDevicePixelRatio(screen != nullptr ? screen->devicePixelRatio() : 1.0);
+  return std::make_shared<QtPicture>(std::move(pixmap));
 }
 
 }  // namespace view

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPixmap>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "platform/seams.h"
@@ -33,10 +35,22 @@ class QtDisplay : public platform::DisplaySettings, public platform::ScreenMetri
   int PixelsPerInch() override;
 };
 
-// Decodes the file to be sure it can be shown; a truncated or foreign file gives nothing.
+// A picture file as the screen shows it: decoded once, made a pixmap once, at the screen's device
+// pixel ratio so that it keeps its own pixel size.
+class QtPicture : public platform::DecodedPicture {
+ public:
+  explicit QtPicture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
+  platform::PixelSize Size() const override { return {pixmap_.width(), pixmap_.height()}; }
+  const QPixmap& Pixmap() const { return pixmap_; }
+
+ private:
+  QPixmap pixmap_;
+};
+
+// Reads and decodes a picture file each time it is shown; a truncated or foreign file gives nothing.
 class QtPictureFiles : public platform::PictureFiles {
  public:
-  std::optional<platform::PixelSize> LoadableSize(const std::filesystem::path& file) override;
+  std::shared_ptr<const platform::DecodedPicture> Load(const std::filesystem::path& file) override;
 };
 
 }  // namespace view

@@ -12,25 +12,24 @@ BSTR Text(const std::string& utf8) {
   return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
-long RoleOf(table::ControlKind kind) {
-  switch (kind) {
-    case table::ControlKind::Button:
+long RoleOf(table::Role role) {
+  switch (role) {
+    case table::Role::Window:
+      return ROLE_SYSTEM_CLIENT;
+    case table::Role::Button:
       return ROLE_SYSTEM_PUSHBUTTON;
-    case table::ControlKind::Label:
+    case table::Role::Label:
       return ROLE_SYSTEM_STATICTEXT;
-    case table::ControlKind::TextBox:
-    case table::ControlKind::MultiLineTextBox:
+    case table::Role::Picture:
+      return ROLE_SYSTEM_GRAPHIC;
+    case table::Role::Text:
       return ROLE_SYSTEM_TEXT;
-    case table::ControlKind::Frame:
-      return ROLE_SYSTEM_GROUPING;
-    case table::ControlKind::PictureBox:
-    case table::ControlKind::ImageBox:
-    case table::ControlKind::Canvas:
-    case table::ControlKind::Line:
-    case table::ControlKind::Shape:
+    case table::Role::Pane:
+      return ROLE_SYSTEM_PANE;
+    case table::Role::Decoration:
       break;
   }
-  return ROLE_SYSTEM_GRAPHIC;
+  return ROLE_SYSTEM_SEPARATOR;
 }
 
 }  // namespace
@@ -97,7 +96,7 @@ HRESULT AccessibleWindow::get_accChild(VARIANT child, IDispatch** object) {
 HRESULT AccessibleWindow::get_accName(VARIANT child, BSTR* name) {
   int control;
   if (!ControlOf(child, &control)) return E_INVALIDARG;
-  *name = Text(control == kClientArea ? form_->window.Caption : form_->AccessibleName(control));
+  *name = Text(control == kClientArea ? form_->window.Caption : form_->HowHeard(control).name);
   return S_OK;
 }
 
@@ -117,7 +116,7 @@ HRESULT AccessibleWindow::get_accDescription(VARIANT child, BSTR* description) {
   if (!ControlOf(child, &control)) return E_INVALIDARG;
   *description = nullptr;
   if (control == kClientArea) return S_FALSE;
-  *description = Text(form_->AccessibleDescription(control));
+  *description = Text(form_->HowHeard(control).description);
   return S_OK;
 }
 
@@ -125,7 +124,7 @@ HRESULT AccessibleWindow::get_accRole(VARIANT child, VARIANT* role) {
   int control;
   if (!ControlOf(child, &control)) return E_INVALIDARG;
   role->vt = VT_I4;
-  role->lVal = control == kClientArea ? ROLE_SYSTEM_CLIENT : RoleOf(form_->controls[control].kind);
+  role->lVal = control == kClientArea ? ROLE_SYSTEM_CLIENT : RoleOf(form_->HowHeard(control).role);
   return S_OK;
 }
 
@@ -135,9 +134,9 @@ HRESULT AccessibleWindow::get_accState(VARIANT child, VARIANT* state) {
   state->vt = VT_I4;
   state->lVal = 0;
   if (control == kClientArea) return S_OK;
-  // Out of sight (under the intro, or in the collapsed side panel) is out of a screen reader's way.
-  if (!view_.shown(control) || !form_->InSight(control)) state->lVal |= STATE_SYSTEM_INVISIBLE;
-  if (form_->Focusable(control)) state->lVal |= STATE_SYSTEM_FOCUSABLE;
+  const table::Heard heard = form_->HowHeard(control);
+  if (!heard.showing) state->lVal |= STATE_SYSTEM_INVISIBLE;
+  if (heard.focusable) state->lVal |= STATE_SYSTEM_FOCUSABLE;
   if (view_.focus() == control) state->lVal |= STATE_SYSTEM_FOCUSED;
   const table::ControlKind kind = form_->controls[control].kind;
   if (kind == table::ControlKind::TextBox || kind == table::ControlKind::MultiLineTextBox) {
@@ -224,7 +223,7 @@ HRESULT AccessibleWindow::accHitTest(long x, long y, VARIANT* child) {
   const auto& stacking = form_->controls.Stacking();
   for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
     const RECT box = view_.clientBox(*it);
-    if (view_.shown(*it) && PtInRect(&box, at)) {
+    if (form_->InSight(*it) && PtInRect(&box, at)) {
       child->lVal = ChildId(*it);
       break;
     }

@@ -10,13 +10,12 @@
 namespace view::win32 {
 
 // What the window tells a screen reader through MSAA: the window's client area is the parent, and
-// each control of the form a simple child (child id = control number + 1) with the form's own name,
-// description and reach; the window's painted controls have no window of their own to ask.
+// each control of the form a simple child (child id = control number + 1), heard as the form says;
+// the window's painted controls have no window of their own to ask.
 class AccessibleWindow : public IAccessible {
  public:
   struct Window {
     std::function<RECT(int)> clientBox;  // a control's box in the client area
-    std::function<bool(int)> shown;
     std::function<int()> focus;
   };
   AccessibleWindow(HWND window, const table::frmReading& form, Window view);

@@ -16,11 +16,11 @@ std::uint32_t DibPixel(COLORREF colour) {
 
 }  // namespace
 
-CanvasBitmap::CanvasBitmap(const DeviceGeometry& geometry, const table::Control& canvas)
+CanvasBitmap::CanvasBitmap(const table::DeviceGeometry& geometry, const table::Control& canvas)
     : geometry_(geometry),
       background_(ResolveColour(canvas.BackColor)),
-      width_(geometry.CoveringPixels(canvas.Width)),
-      height_(geometry.CoveringPixels(canvas.Height)) {
+      width_(geometry.DevicePixelsCovering(canvas.Width)),
+      height_(geometry.DevicePixelsCovering(canvas.Height)) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width_;
@@ -51,8 +51,8 @@ void CanvasBitmap::Clear() {
 
 void CanvasBitmap::FillBox(int left, int top, int right, int bottom, table::Colour colour) {
   if (pixels_ == nullptr) return;
-  const int x1 = std::max(geometry_.PixelAt(left), 0), x2 = std::min(geometry_.PixelAt(right), width_ - 1);
-  const int y1 = std::max(geometry_.PixelAt(top), 0), y2 = std::min(geometry_.PixelAt(bottom), height_ - 1);
+  const int x1 = std::max(geometry_.DevicePixelAt(left), 0), x2 = std::min(geometry_.DevicePixelAt(right), width_ - 1);
+  const int y1 = std::max(geometry_.DevicePixelAt(top), 0), y2 = std::min(geometry_.DevicePixelAt(bottom), height_ - 1);
   if (x1 > x2 || y1 > y2) return;  // wholly outside the canvas
   GdiFlush();
   const std::uint32_t pixel = DibPixel(ResolveColour(colour));

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "table/canvas.h"
-#include "view/win32/device_geometry.h"
+#include "table/device_geometry.h"
 
 namespace view::win32 {
 
@@ -11,7 +11,7 @@ namespace view::win32 {
 // form fills box by box and the window copies to the screen.
 class CanvasBitmap : public table::CanvasSurface {
  public:
-  CanvasBitmap(const DeviceGeometry& geometry, const table::Control& canvas);
+  CanvasBitmap(const table::DeviceGeometry& geometry, const table::Control& canvas);
   ~CanvasBitmap() override;
   CanvasBitmap(const CanvasBitmap&) = delete;
   CanvasBitmap& operator=(const CanvasBitmap&) = delete;
@@ -26,7 +26,7 @@ class CanvasBitmap : public table::CanvasSurface {
   void CopyTo(HDC dc, int x, int y) const;
 
  private:
-  const DeviceGeometry& geometry_;
+  const table::DeviceGeometry& geometry_;
   COLORREF background_;
   int width_, height_;
   HBITMAP bitmap_ = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "table/heard.h"
+
 namespace view::win32 {
 namespace {
 
@@ -131,8 +133,8 @@ void PaintControl(HDC dc, const table::Control& c, const RECT& box, GdiCache& gd
 }
 
 void PaintFocusRing(HDC dc, const RECT& box) {
-  RECT ring{box.left - kFocusRingMargin, box.top - kFocusRingMargin, box.right + kFocusRingMargin,
-            box.bottom + kFocusRingMargin};
+  RECT ring = box;
+  InflateRect(&ring, table::kFocusRingMargin, table::kFocusRingMargin);
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   FrameRect(dc, &ring, white);
   InflateRect(&ring, -1, -1);

@@ -14,6 +14,5 @@ void PaintControl(HDC dc, const table::Control& control, const RECT& box, GdiCac
 
 // The keyboard focus around a box: two white pixels outside, one black inside, as on Linux.
 void PaintFocusRing(HDC dc, const RECT& box);
-constexpr int kFocusRingMargin = 3;
 
 }  // namespace view::win32

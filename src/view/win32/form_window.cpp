@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <string>
+#include <utility>
 
 #include "view/win32/builtin_bitmaps.h"
 #include "view/win32/control_painter.h"
@@ -42,22 +43,26 @@ void RegisterWindowClass(HINSTANCE instance) {
 }  // namespace
 
 FormWindow::FormWindow(HINSTANCE instance, table::frmReading& form)
-    : form_(form), geometry_(form.PixelsPerInch()), gdi_(geometry_) {
+    : form_(form), geometry_{form.PixelsPerInch(), 1.0}, gdi_(geometry_) {
   RegisterWindowClass(instance);
   window_ = CreateWindowExW(0, kClassName, L"", kStyle, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::WindowProc));
 
   const table::ControlSet& controls = form_.controls;
-  applied_.resize(static_cast<size_t>(controls.size()));
-  appliedBoxes_.resize(applied_.size(), kNoBox);
-  textBoxes_.resize(applied_.size(), nullptr);
+  appliedBoxes_.resize(static_cast<size_t>(controls.size()), kNoBox);
+  textBoxes_.resize(appliedBoxes_.size(), nullptr);
+  children_.resize(appliedBoxes_.size());
+  for (int id = 0; id < controls.size(); ++id) {
+    if (controls[id].parent != table::Control::kWindow)
+      children_[static_cast<size_t>(controls[id].parent)].push_back(id);
+  }
   if (form_.Picture2 != table::kNoControl) {
     canvas_ = std::make_unique<CanvasBitmap>(geometry_, controls[form_.Picture2]);
     form_.SetCanvas(canvas_.get());
   }
   CreateTextBoxes();
-  Sync();
+  ApplyEverything();
 }
 
 FormWindow::~FormWindow() {
@@ -93,80 +98,101 @@ void FormWindow::Show(int how) {
 // --- the projection: records to the screen ---
 
 RECT FormWindow::ClientBox(int control) const {
-  RECT box = geometry_.Box(form_.controls[control]);
-  for (int parent = form_.controls[control].parent; parent != table::Control::kWindow;
-       parent = form_.controls[parent].parent) {
-    const table::Control& container = form_.controls[parent];
-    OffsetRect(&box, geometry_.ToPixels(container.Left), geometry_.ToPixels(container.Top));
+  const table::ControlSet& controls = form_.controls;
+  auto box = [this, &controls](int id) {
+    const table::PixelRect r = geometry_.ControlRect(controls[id]);
+    return RECT{r.left, r.top, r.left + r.width, r.top + r.height};
+  };
+  RECT client = box(control);
+  for (int parent = controls[control].parent; parent != table::Control::kWindow; parent = controls[parent].parent) {
+    const RECT container = box(parent);
+    OffsetRect(&client, container.left, container.top);
   }
-  return box;
+  return client;
 }
 
 bool FormWindow::Shown(int control) const {
-  for (int c = control; c != table::Control::kWindow; c = form_.controls[c].parent) {
-    if (!form_.controls[c].Visible) return false;
+  const table::ControlSet& controls = form_.controls;
+  for (int c = control; c != table::Control::kWindow; c = controls[c].parent) {
+    if (!controls[c].Visible) return false;
   }
   return true;
 }
 
-void FormWindow::Sync() {
+void FormWindow::ApplyEverything() {
+  form_.TakeChanges();  // all of it is applied here
   ApplyWindow();
+  for (int id = 0; id < form_.controls.size(); ++id) {
+    appliedBoxes_[static_cast<size_t>(id)] = Shown(id) ? ClientBox(id) : kNoBox;
+    if (textBoxes_[static_cast<size_t>(id)] != nullptr) ApplyTextBox(id, ~0u);
+  }
+  InvalidateRect(window_, nullptr, FALSE);
+  ApplyFocus(form_.Focus());
+  ApplyRing();
+}
+
+void FormWindow::Sync() {
+  const table::ChangeSet changes = form_.TakeChanges();
+  if (changes.window) ApplyWindow();
   const table::ControlSet& controls = form_.controls;
-  for (int id = 0; id < controls.size(); ++id) {
-    const auto index = static_cast<size_t>(id);
-    const table::Control& control = controls[id];
-    const RECT box = Shown(id) ? ClientBox(id) : kNoBox;
-    auto& applied = applied_[index];
-    if (applied && *applied == control && EqualRect(&appliedBoxes_[index], &box)) continue;
-    // Both where it was and where it is now: a moved back uncovers what lay under it.
-    Invalidate(appliedBoxes_[index]);
-    Invalidate(box);
-    if (textBoxes_[index] != nullptr) ApplyTextBox(id, applied ? &*applied : nullptr);
-    if (id == form_.Picture2 && canvas_ && applied && applied->Visible && !control.Visible) canvas_->Clear();
-    Announce(id, applied, appliedBoxes_[index]);
-    applied = control;
-    appliedBoxes_[index] = box;
+  for (const table::ControlChange& change : changes.controls) {
+    if (change.fields & (table::kGeometryField | table::kVisibleField)) {
+      ApplyPlace(change.control);
+    } else {
+      Invalidate(appliedBoxes_[static_cast<size_t>(change.control)]);
+    }
+    if (textBoxes_[static_cast<size_t>(change.control)] != nullptr) ApplyTextBox(change.control, change.fields);
+    // Hidden by the form, the intro's drawing is gone.
+    if (change.control == form_.Picture2 && canvas_ && !controls[change.control].Visible) canvas_->Clear();
   }
-  if (appliedStacking_ != controls.StackingVersion()) {
-    appliedStacking_ = controls.StackingVersion();
-    InvalidateRect(window_, nullptr, FALSE);
+  // A control brought to the front now covers what lay over it.
+  for (int id : changes.raised) Invalidate(appliedBoxes_[static_cast<size_t>(id)]);
+  for (int id : changes.heard) {
+    if (textBoxes_[static_cast<size_t>(id)] != nullptr) ApplyTextBox(id, table::kVisibleField);
+    Announce(EVENT_OBJECT_NAMECHANGE, id);
   }
+  if (changes.focus) ApplyFocus(*changes.focus);
+  if (changes.focusRing || !changes.raised.empty() || !changes.controls.empty()) ApplyRing();
   if (canvas_) {
     RECT drawn = canvas_->TakeDrawn();
     const RECT& canvasBox = appliedBoxes_[static_cast<size_t>(form_.Picture2)];
     OffsetRect(&drawn, canvasBox.left, canvasBox.top);
-    Invalidate(drawn);
-  }
-
-  // Nothing has the focus until the form names a first control to have it.
-  if (focus_ == table::kNoControl || !form_.Focusable(focus_)) {
-    const int first = form_.InitialFocus();
-    if (first != table::kNoControl) SetFocus(first);
-  }
-  RECT ring = kNoBox;
-  if (keyboardInUse_ && focus_ != table::kNoControl && Shown(focus_)) {
-    ring = ClientBox(focus_);
-    InflateRect(&ring, kFocusRingMargin, kFocusRingMargin);
-  }
-  if (!EqualRect(&ring, &appliedRing_)) {
-    Invalidate(appliedRing_);
-    Invalidate(ring);
-    appliedRing_ = ring;
+    if (!IsRectEmpty(&canvasBox)) Invalidate(drawn);
   }
 }
 
-void FormWindow::Announce(int control, const std::optional<table::Control>& before, const RECT& boxBefore) {
-  if (accessible_ == nullptr || !before) return;  // nobody has asked yet
-  const LONG child = AccessibleWindow::ChildId(control);
-  const bool shown = Shown(control), wasShown = !IsRectEmpty(&boxBefore);
-  if (shown != wasShown) NotifyWinEvent(shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, window_, OBJID_CLIENT, child);
-  const RECT box = shown ? ClientBox(control) : kNoBox;
-  if (shown && wasShown && !EqualRect(&box, &boxBefore)) {
-    NotifyWinEvent(EVENT_OBJECT_LOCATIONCHANGE, window_, OBJID_CLIENT, child);
+void FormWindow::ApplyPlace(int control) {
+  const auto index = static_cast<size_t>(control);
+  const RECT box = Shown(control) ? ClientBox(control) : kNoBox;
+  const RECT before = appliedBoxes_[index];
+  // Both where it was and where it is now: a moved back uncovers what lay under it.
+  Invalidate(before);
+  Invalidate(box);
+  appliedBoxes_[index] = box;
+  if (IsRectEmpty(&before) != IsRectEmpty(&box)) {
+    Announce(IsRectEmpty(&box) ? EVENT_OBJECT_HIDE : EVENT_OBJECT_SHOW, control);
+  } else if (!EqualRect(&before, &box)) {
+    Announce(EVENT_OBJECT_LOCATIONCHANGE, control);
   }
-  if (before->Caption != form_.controls[control].Caption || before->Picture != form_.controls[control].Picture) {
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, child);
+  // What it holds moves and shows with it.
+  for (int child : children_[index]) ApplyPlace(child);
+  if (textBoxes_[index] != nullptr) ApplyTextBox(control, table::kGeometryField);
+}
+
+void FormWindow::ApplyRing() {
+  RECT ring = kNoBox;
+  if (form_.FocusRingShown() && Shown(form_.Focus())) {
+    ring = ClientBox(form_.Focus());
+    InflateRect(&ring, table::kFocusRingMargin, table::kFocusRingMargin);
   }
+  if (EqualRect(&ring, &appliedRing_)) return;
+  Invalidate(appliedRing_);
+  Invalidate(ring);
+  appliedRing_ = ring;
+}
+
+void FormWindow::Announce(DWORD event, int control) {
+  if (accessible_ != nullptr) NotifyWinEvent(event, window_, OBJID_CLIENT, AccessibleWindow::ChildId(control));
 }
 
 void FormWindow::Invalidate(const RECT& box) {
@@ -175,35 +201,41 @@ void FormWindow::Invalidate(const RECT& box) {
 
 void FormWindow::ApplyWindow() {
   const table::WindowRecord& window = form_.window;
-  if (appliedWindow_ && *appliedWindow_ == window) return;
   SetWindowTextW(window_, Wide(window.Caption).c_str());
   // The form's sizes are those of the whole window, frame included. It sets the Left once, before
   // the window is shown; afterwards the window stays where the user put it.
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (IsWindowVisible(window_)) flags |= SWP_NOMOVE;
-  SetWindowPos(window_, nullptr, geometry_.ToPixels(window.Left), 0, geometry_.ToPixels(window.Width),
-               geometry_.ToPixels(window.Height), flags);
+  SetWindowPos(window_, nullptr, geometry_.ToView(window.Left), 0, geometry_.ToView(window.Width),
+               geometry_.ToView(window.Height), flags);
   InvalidateRect(window_, nullptr, FALSE);
-  appliedWindow_ = window;
 }
 
-void FormWindow::ApplyTextBox(int control, const table::Control* before) {
-  const table::Control& c = form_.controls[control];
+void FormWindow::ApplyTextBox(int control, std::uint32_t fields) {
+  const table::Control& c = std::as_const(form_.controls)[control];
   HWND box = textBoxes_[static_cast<size_t>(control)];
-  const RECT place = ClientBox(control);
-  MoveWindow(box, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
-  if (before == nullptr || before->Font != c.Font)
-    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.Font(c.Font)), TRUE);
-  if (before == nullptr || before->Caption != c.Caption) {
+  if (fields & table::kGeometryField) {
+    const RECT place = ClientBox(control);
+    MoveWindow(box, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+  }
+  if (fields & table::kFontField) SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.Font(c.Font)), TRUE);
+  if (fields & table::kCaptionField) {
     // A new text is read from its beginning, wherever the old one had been scrolled to.
     SetWindowTextW(box, WithCarriageReturns(Wide(c.Caption)).c_str());
     SendMessageW(box, EM_SETSEL, 0, 0);
     SendMessageW(box, EM_SCROLLCARET, 0, 0);
   }
-  if (before != nullptr && (before->BackColor != c.BackColor || before->ForeColor != c.ForeColor)) {
-    InvalidateRect(box, nullptr, TRUE);
-  }
-  ShowWindow(box, Shown(control) ? SW_SHOWNA : SW_HIDE);
+  if (fields & table::kColourField) InvalidateRect(box, nullptr, TRUE);
+  // Out of sight, a native text box is hidden too: Windows tells screen readers of every one shown.
+  if (fields & table::kVisibleField) ShowWindow(box, form_.WidgetShown(control) ? SW_SHOWNA : SW_HIDE);
+}
+
+void FormWindow::ApplyFocus(int control) {
+  if (control == table::kNoControl) return;
+  Announce(EVENT_OBJECT_FOCUS, control);
+  HWND box = textBoxes_[static_cast<size_t>(control)];
+  HWND wanted = box != nullptr ? box : window_;
+  if (GetFocus() != wanted && GetActiveWindow() == window_) ::SetFocus(wanted);
 }
 
 void FormWindow::Paint() {
@@ -233,7 +265,7 @@ void FormWindow::PaintInto(HDC dc, const RECT& area) {
   PaintChildren(dc, table::Control::kWindow, {0, 0}, area);
   if (!IsRectEmpty(&appliedRing_)) {
     RECT box = appliedRing_;
-    InflateRect(&box, -kFocusRingMargin, -kFocusRingMargin);
+    InflateRect(&box, -table::kFocusRingMargin, -table::kFocusRingMargin);
     PaintFocusRing(dc, box);
   }
   RestoreDC(dc, saved);
@@ -246,7 +278,8 @@ void FormWindow::PaintChildren(HDC dc, int parent, POINT origin, const RECT& cli
   for (int id : controls.Stacking()) {
     const table::Control& control = controls[id];
     if (control.parent != parent || !control.Visible) continue;
-    RECT box = geometry_.Box(control);
+    const table::PixelRect place = geometry_.ControlRect(control);
+    RECT box{place.left, place.top, place.left + place.width, place.top + place.height};
     OffsetRect(&box, origin.x, origin.y);
     RECT part;
     if (!IntersectRect(&part, &box, &clip)) continue;
@@ -270,16 +303,16 @@ table::PointerEvent FormWindow::PointerEventAt(table::PointerEvent::Kind kind, i
                                                            : button;
   pointer.shift = ((keys & MK_SHIFT) ? table::kShiftKey : 0) | ((keys & MK_CONTROL) ? table::kControlKey : 0) |
                   (GetKeyState(VK_MENU) < 0 ? table::kAltKey : 0);
-  pointer.x = geometry_.ToTwips(GET_X_LPARAM(at));
-  pointer.y = geometry_.ToTwips(GET_Y_LPARAM(at));
+  pointer.x = geometry_.PointerTwips(GET_X_LPARAM(at));
+  pointer.y = geometry_.PointerTwips(GET_Y_LPARAM(at));
   return pointer;
 }
 
-void FormWindow::Forward(const table::PointerEvent& event) {
-  if (event.kind == table::PointerEvent::Kind::Down) keyboardInUse_ = false;
-  form_.OnPointer(event);
+int FormWindow::Forward(const table::PointerEvent& event) {
+  const int target = form_.OnPointer(event);
   Sync();
   KeepPointerEventsComing();
+  return target;
 }
 
 // While a control holds the capture or a back is carried, every mouse message must reach the form,
@@ -295,7 +328,7 @@ void FormWindow::KeepPointerEventsComing() {
   }
 }
 
-bool FormWindow::ForwardKey(int control, WPARAM key) {
+bool FormWindow::ForwardKey(int control, WPARAM key, LPARAM flags) {
   if (control == table::kNoControl) return false;
   std::optional<table::Key> formKey;
   switch (key) {
@@ -323,22 +356,11 @@ bool FormWindow::ForwardKey(int control, WPARAM key) {
     default:
       return false;
   }
-  keyboardInUse_ = true;
-  const int focus = form_.OnKey(control, *formKey);
-  if (focus != table::kNoControl) SetFocus(focus);
+  if (form_.KeepsOwnKey(control, *formKey)) return false;
+  const bool repeat = (flags & (1 << 30)) != 0;  // the key was already down
+  form_.OnKey(control, *formKey, repeat);
   Sync();
   return true;
-}
-
-void FormWindow::SetFocus(int control) {
-  const bool moved = focus_ != control;
-  focus_ = control;
-  if (moved && accessible_ != nullptr) {
-    NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, AccessibleWindow::ChildId(control));
-  }
-  HWND box = textBoxes_[static_cast<size_t>(control)];
-  HWND wanted = box != nullptr ? box : window_;
-  if (GetFocus() != wanted && GetActiveWindow() == window_) ::SetFocus(wanted);
 }
 
 void FormWindow::Tick(table::TimerId id) {
@@ -387,18 +409,18 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // Taken away by the window system (another window, a dialog), not given back by us.
       if (capturing_ && reinterpret_cast<HWND>(lParam) != window_) {
         capturing_ = false;
-        form_.ReleaseCapture();
+        form_.OnCaptureLost();
         Sync();
       }
       return 0;
     case WM_KEYDOWN:
-      if (ForwardKey(focus_, wParam)) return 0;
+      if (ForwardKey(form_.Focus(), wParam, lParam)) return 0;
       break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
       for (size_t id = 0; id < textBoxes_.size(); ++id) {
         if (textBoxes_[id] != reinterpret_cast<HWND>(lParam)) continue;
-        const table::Control& c = form_.controls[static_cast<int>(id)];
+        const table::Control& c = std::as_const(form_.controls)[static_cast<int>(id)];
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, ResolveColour(c.ForeColor));
         SetBkColor(dc, ResolveColour(c.BackColor));
@@ -407,8 +429,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_ACTIVATE:
       // Coming back to the window, the keyboard goes back to the control that had it.
-      if (LOWORD(wParam) != WA_INACTIVE && focus_ != table::kNoControl) {
-        HWND box = textBoxes_[static_cast<size_t>(focus_)];
+      if (LOWORD(wParam) != WA_INACTIVE && form_.Focus() != table::kNoControl) {
+        HWND box = textBoxes_[static_cast<size_t>(form_.Focus())];
         ::SetFocus(box != nullptr ? box : window_);
         return 0;
       }
@@ -416,10 +438,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
         if (accessible_ == nullptr) {
-          accessible_ =
-              new AccessibleWindow(window_, form_,
-                                   {[this](int control) { return ClientBox(control); },
-                                    [this](int control) { return Shown(control); }, [this] { return focus_; }});
+          accessible_ = new AccessibleWindow(
+              window_, form_, {[this](int control) { return ClientBox(control); }, [this] { return form_.Focus(); }});
         }
         return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
       }
@@ -450,13 +470,17 @@ LRESULT FormWindow::HandleTextBox(HWND box, int control, UINT message, WPARAM wP
   int button = 0;
   switch (message) {
     case WM_KEYDOWN:
-      if (wParam == VK_TAB && ForwardKey(control, wParam)) return 0;
+      if (ForwardKey(control, wParam, lParam)) return 0;
       break;
     case WM_CHAR:
       if (wParam == L'\t') return 0;
       break;
     case WM_SETFOCUS:
-      focus_ = control;
+      // A click into the text box gives it the focus: the form follows.
+      if (form_.Focus() != control) {
+        form_.OnFocus(control);
+        Sync();
+      }
       break;
     case WM_MOUSEMOVE:
       kind = Kind::Move;

@@ -6,17 +6,17 @@
 #include <optional>
 #include <vector>
 
+#include "table/device_geometry.h"
 #include "table/form.h"
 #include "view/win32/accessible_window.h"
 #include "view/win32/canvas_bitmap.h"
-#include "view/win32/device_geometry.h"
 #include "view/win32/gdi_cache.h"
 
 namespace view::win32 {
 
 // The reading window: one window that paints the form's records into a back buffer, with a native
-// text box for each multi-line text box. Sync() after every event and tick brings the screen in
-// line with the records, repainting only the boxes of what changed.
+// text box for each multi-line text box. Sync() after every event and tick applies what the form
+// says has changed, repainting only the boxes of what changed.
 class FormWindow {
  public:
   FormWindow(HINSTANCE instance, table::frmReading& form);
@@ -33,8 +33,6 @@ class FormWindow {
   // A control's box in the client area, in pixels, and whether it shows (it and its containers).
   RECT ClientBox(int control) const;
   bool Shown(int control) const;
-  // The control that has the keyboard focus, or kNoControl.
-  int Focus() const { return focus_; }
   // The native text box of a multi-line text box; nullptr for every other control.
   HWND TextBoxOf(int control) const { return textBoxes_[static_cast<size_t>(control)]; }
   // Paints an area of the client area onto dc, as the screen shows it.
@@ -47,36 +45,37 @@ class FormWindow {
   LRESULT HandleTextBox(HWND box, int control, UINT message, WPARAM wParam, LPARAM lParam);
 
   void CreateTextBoxes();
+  // Once, when the window is made: every record, as if all had changed.
+  void ApplyEverything();
   void ApplyWindow();
-  void ApplyTextBox(int control, const table::Control* before);
+  // Where a control and all it holds now lie, the old and new places painted anew.
+  void ApplyPlace(int control);
+  void ApplyTextBox(int control, std::uint32_t fields);
+  void ApplyFocus(int control);
+  void ApplyRing();
   void Invalidate(const RECT& box);
   void Paint();
   void PaintChildren(HDC dc, int parent, POINT origin, const RECT& clip);
 
   table::PointerEvent PointerEventAt(table::PointerEvent::Kind kind, int button, WPARAM keys, LPARAM at) const;
-  void Forward(const table::PointerEvent& event);
+  int Forward(const table::PointerEvent& event);
   void KeepPointerEventsComing();
-  bool ForwardKey(int control, WPARAM key);
-  void SetFocus(int control);
-  // Tells screen readers what changed of a control: shown or hidden, moved, named anew.
-  void Announce(int control, const std::optional<table::Control>& before, const RECT& boxBefore);
+  // A key on the control that has the focus, unless that control keeps the key for itself.
+  bool ForwardKey(int control, WPARAM key, LPARAM flags);
+  void Announce(DWORD event, int control);
 
   table::frmReading& form_;
-  DeviceGeometry geometry_;
+  table::DeviceGeometry geometry_;
   GdiCache gdi_;
   HWND window_ = nullptr;
-  std::vector<HWND> textBoxes_;  // by control; nullptr for every control that is painted
-  std::vector<std::optional<table::Control>> applied_;
-  std::vector<RECT> appliedBoxes_;  // in the client area; empty where it did not show
+  std::vector<HWND> textBoxes_;             // by control; nullptr for every control that is painted
+  std::vector<std::vector<int>> children_;  // of each control
+  std::vector<RECT> appliedBoxes_;          // in the client area; empty where it did not show
   RECT appliedRing_{0, 0, 0, 0};
-  std::optional<table::WindowRecord> appliedWindow_;
-  std::uint64_t appliedStacking_ = ~0ull;
   std::unique_ptr<CanvasBitmap> canvas_;
   AccessibleWindow* accessible_ = nullptr;  // made when a screen reader first asks; shared with it
   HBITMAP backBuffer_ = nullptr;
   SIZE backBufferSize_{0, 0};
-  int focus_ = table::kNoControl;
-  bool keyboardInUse_ = true;  // at the start, so that a keyboard user finds the focus
   bool capturing_ = false;
 };
 

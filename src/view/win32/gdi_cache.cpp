@@ -1,8 +1,7 @@
 #include "view/win32/gdi_cache.h"
 
-#include <filesystem>
-
 #include "view/win32/builtin_bitmaps.h"
+#include "view/win32/win32_platform.h"
 
 namespace view::win32 {
 
@@ -29,9 +28,6 @@ GdiCache::~GdiCache() {
   for (auto& [key, bitmap] : builtIns_) {
     if (bitmap != nullptr) DeleteObject(bitmap);
   }
-  for (auto& [key, bitmap] : files_) {
-    if (bitmap != nullptr) DeleteObject(bitmap);
-  }
 }
 
 HFONT GdiCache::Font(const table::FontSpec& spec) {
@@ -39,7 +35,7 @@ HFONT GdiCache::Font(const table::FontSpec& spec) {
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
   LOGFONTW font{};
-  font.lfHeight = geometry_.FontHeight(spec.size);
+  font.lfHeight = -geometry_.FontPixels(spec.size);  // negative: the characters' height
   font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
   font.lfItalic = spec.italic ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;
@@ -63,14 +59,8 @@ HBITMAP GdiCache::Picture(const table::PictureRef& picture) {
   using Source = table::PictureRef::Source;
   if (picture.source == Source::None) return nullptr;
   if (picture.source == Source::File) {
-    auto [entry, added] = files_.try_emplace(picture.path, nullptr);
-    if (added) {
-      // The form's paths are UTF-8; the file system's own are wide, whatever the code page.
-      const std::wstring path = std::filesystem::path(picture.path).wstring();
-      entry->second = static_cast<HBITMAP>(
-          LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    }
-    return entry->second;
+    const auto* decoded = dynamic_cast<const DecodedBitmap*>(picture.decoded.get());
+    return decoded != nullptr ? decoded->Handle() : nullptr;
   }
   int resource = VV_BITMAP_BACK;
   if (picture.source == Source::RevealFrame) resource = VV_BITMAP_FRAME1 + picture.index - 1;

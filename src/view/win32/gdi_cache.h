@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "table/controls.h"
-#include "view/win32/device_geometry.h"
+#include "table/device_geometry.h"
 
 namespace view::win32 {
 
@@ -20,7 +20,7 @@ std::wstring Wide(const std::string& utf8);
 // the window: the form uses a handful of each.
 class GdiCache {
  public:
-  explicit GdiCache(const DeviceGeometry& geometry) : geometry_(geometry) {}
+  explicit GdiCache(const table::DeviceGeometry& geometry) : geometry_(geometry) {}
   ~GdiCache();
   GdiCache(const GdiCache&) = delete;
   GdiCache& operator=(const GdiCache&) = delete;
@@ -28,15 +28,14 @@ class GdiCache {
   // Asked for by the form's own name; Windows has every one of them.
   HFONT Font(const table::FontSpec& spec);
   HBRUSH Brush(COLORREF colour);
-  // nullptr for no picture, or a file that cannot be loaded.
+  // nullptr for no picture; a file's is the bitmap decoded when the form showed it.
   HBITMAP Picture(const table::PictureRef& picture);
 
  private:
-  const DeviceGeometry& geometry_;
+  const table::DeviceGeometry& geometry_;
   std::map<std::tuple<std::string, double, bool, bool>, HFONT> fonts_;
   std::map<COLORREF, HBRUSH> brushes_;
   std::map<std::pair<int, int>, HBITMAP> builtIns_;
-  std::map<std::string, HBITMAP> files_;
 };
 
 }  // namespace view::win32

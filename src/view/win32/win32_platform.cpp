@@ -31,25 +31,31 @@ int ScreenResolution::PixelsPerInch() {
   return dpi > 0 ? dpi : 96;
 }
 
-std::optional<platform::PixelSize> BitmapFiles::LoadableSize(const std::filesystem::path& file) {
+DecodedBitmap::DecodedBitmap(HBITMAP bitmap) : bitmap_(bitmap) {
+  BITMAP info{};
+  GetObjectW(bitmap_, sizeof info, &info);
+  size_ = {info.bmWidth, info.bmHeight};
+}
+
+DecodedBitmap::~DecodedBitmap() { DeleteObject(bitmap_); }
+
+std::shared_ptr<const platform::DecodedPicture> BitmapFiles::Load(const std::filesystem::path& file) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(file, error)) return nullptr;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
+  if (error) return nullptr;
   std::array<char, 64> header{};
   std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return nullptr;
   in.read(header.data(), header.size());
   const auto read = static_cast<size_t>(in.gcount());
   if (platform::IsTruncatedBitmap({reinterpret_cast<const std::uint8_t*>(header.data()), read}, size)) {
-    return std::nullopt;
+    return nullptr;
   }
+  // Wide all the way: the folder may have any name.
   HANDLE bitmap = LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
-  if (bitmap == nullptr) return std::nullopt;
-  BITMAP info{};
-  GetObjectW(bitmap, sizeof info, &info);
-  DeleteObject(bitmap);
-  return platform::PixelSize{info.bmWidth, info.bmHeight};
+  if (bitmap == nullptr) return nullptr;
+  return std::make_shared<DecodedBitmap>(static_cast<HBITMAP>(bitmap));
 }
 
 }  // namespace view::win32

@@ -1,0 +1,21 @@
+#include "app/about.h"
+
+namespace app {
+
+std::string_view Version() { return VV_VERSION; }
+
+std::string Describe(const std::optional<std::filesystem::path>& place) {
+  return place ? place->string() : "none on this machine";
+}
+
+AboutText About(const platform::UserFiles& files) {
+  return {"About " + std::string(kProgramName),
+          std::string(kProgramName) + " " + std::string(Version()),
+          "Tarot readings on the desktop.\n" + std::string(kCopyright) + "\n" + std::string(kLicence),
+          {{"Settings", Describe(files.settings)},
+           {"Reading journal", Describe(files.journal)},
+           {"Desktop launcher", Describe(files.launcher)}},
+          "This version keeps no settings and no journal; it writes only the desktop launcher, at every start."};
+}
+
+}  // namespace app
