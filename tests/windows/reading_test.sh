@@ -72,7 +72,25 @@ outline_at 03-calendar $((720 - off)) $((1440 - off)) || vv_fail "The Calendar S
 
 vv_click $((menu_left + 500)) $((item0_top + 100))  # The Three-Card Spread
 slots=(3 28 71) piles=("1200 1920" "3000 1920" "4800 1920")
-for p in 0 1 2; do
+# The first back is carried by hand, with frames captured on the way: each shows the back whole
+# under the pointer, never the table through it (no erase between frames).
+bx=$((240 + (slots[0] % 26) * spacing)) by=${tops[$((slots[0] / 26))]}
+read -r px py <<<"${piles[0]}"
+vv_move $((bx + 100)) $((by + 100))
+vv_down 1
+for i in 1 2 3 4 5 6; do
+  x=$((bx + 100 + (px - off + 40 - bx) * i / 6)) y=$((by + 100 + (py - off + 40 - by) * i / 6))
+  vv_move "$x" "$y"
+  [ "$i" = 3 ] && shot 04a-mid-drag
+  if [ "$i" -le 4 ]; then
+    vv_shot "$vv_work/frame.png"
+    # The back's middle, from where it was picked up.
+    [ "$(vv_pixel "$vv_work/frame.png" $((x + 26 * vv_twips_per_pixel - 100)) $((y + 34 * vv_twips_per_pixel - 100)))" != "$table" ] || vv_fail "a frame mid-drag shows the table through the back"
+  fi
+done
+vv_up 1
+sleep 0.1
+for p in 1 2; do
   slot=${slots[$p]}
   bx=$((240 + (slot % 26) * spacing)) by=${tops[$((slot / 26))]}
   read -r px py <<<"${piles[$p]}"
