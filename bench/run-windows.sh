@@ -17,6 +17,10 @@ source "$root/tests/e2e/session.sh"
 VV_WINE_PREFIX=$build/wine/bench
 source "$root/tests/windows/wine_session.sh"
 vv_wine_prepare
+# The probe watches for top-level windows that a window manager would frame: Wine's own frames
+# (Managed=N) come as override-redirect windows, which it leaves aside.
+DISPLAY='' "$vv_wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
+wineserver -w
 vv_start_display
 # The server stays up between runs, as it does on a desktop where other programs run.
 "$vv_wine" wineboot >/dev/null 2>&1 || true
