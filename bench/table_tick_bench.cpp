@@ -44,8 +44,8 @@ void ShuffleTick(benchmark::State& state) {
   bool hide = true;
   CountedEvents events;
   for (auto _ : state) {
-    form.AnimSlot = 10;  // the middle of the top row: neither step hands over to the next timer
-    shown.window->Tick(hide ? 2 : 3);
+    form.shuffle.AnimSlot = 10;  // the middle of the top row: neither step hands over to the next timer
+    shown.window->Tick(hide ? table::kHideTopRowTimer : table::kRowOrderBottomTimer);
     hide = !hide;
   }
   events.Report(state);
@@ -61,7 +61,7 @@ void RevealTick(benchmark::State& state) {
   const int p = 0;
   CountedEvents events;
   for (auto _ : state) {
-    form.FrameStep[p] = static_cast<std::int16_t>(form.FrameStep[p] % 3);
+    form.reveal.FrameStep[p] = static_cast<std::int16_t>(form.reveal.FrameStep[p] % 3);
     shown.window->Tick(table::kFirstRevealTimer + p);
   }
   events.Report(state);
@@ -93,6 +93,28 @@ void DragMove(benchmark::State& state) {
   QApplication::sendEvent(shown.window, &release);
 }
 BENCHMARK(DragMove)->Unit(benchmark::kMicrosecond);
+
+// A press and a release of the left button on a control, from the Qt mouse events to the end of
+// Sync(): on a back, which comes to the front and goes back to its row; on a button, which is drawn
+// pressed and let go of outside it, so that nothing is clicked.
+void Press(benchmark::State& state, bool onABack) {
+  bench::ShownForm shown(false);
+  table::frmReading& form = shown.form();
+  const int control = onABack ? form.imgBack[5] : form.Command1;
+  const table::Place corner = form.ClientPlace(control);
+  const QPointF at((corner.Left + 100) / 15.0, (corner.Top + 100) / 15.0);
+  const QPointF away(2.0, 2.0);
+  CountedEvents events;
+  for (auto _ : state) {
+    auto press = MouseEvent(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    QApplication::sendEvent(shown.window, &press);
+    auto release = MouseEvent(QEvent::MouseButtonRelease, onABack ? at : away, Qt::LeftButton, Qt::NoButton);
+    QApplication::sendEvent(shown.window, &release);
+  }
+  events.Report(state);
+}
+BENCHMARK_CAPTURE(Press, OnABack, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Press, OnAButton, false)->Unit(benchmark::kMicrosecond);
 
 // A bare window of as many labels as the reading window has widgets.
 struct BareTable {

@@ -133,7 +133,7 @@ std::vector<int> frmReading::FocusOrder() const {
 
 int frmReading::InitialFocus() const {
   if (controls[Picture2].Visible) return kNoControl;
-  if (Focusable(Picture1[SelectedSpread])) return Picture1[SelectedSpread];
+  if (Focusable(Picture1[menu.SelectedSpread])) return Picture1[menu.SelectedSpread];
   for (int id : FocusOrder()) {
     if (Focusable(id)) return id;
   }
@@ -141,7 +141,7 @@ int frmReading::InitialFocus() const {
 }
 
 std::string frmReading::PositionName(int p) const {
-  const std::string name = PositionHeading(SelectedSpread, p) + ": ";
+  const std::string name = PositionHeading(menu.SelectedSpread, p) + ": ";
   if (PlacedSlot[p] < 0) return name + "empty";
   const Control& cardName = controls[Label1[p]];
   return name + (cardName.Visible ? cardName.Caption : "face down");
@@ -176,10 +176,10 @@ std::string frmReading::AccessibleDescription(int control) const {
   const Control& c = controls[control];
   switch (c.array) {
     case ControlArray::Picture1:
-      return c.index == SelectedSpread ? "Selected spread" : "Spread";
+      return c.index == menu.SelectedSpread ? "Selected spread" : "Spread";
     case ControlArray::imgBack: {
       const int p = FirstEmptyPosition();
-      return p < 0 ? "Every position is filled" : "Enter places it on " + PositionHeading(SelectedSpread, p);
+      return p < 0 ? "Every position is filled" : "Enter places it on " + PositionHeading(menu.SelectedSpread, p);
     }
     case ControlArray::Label1:
       return "Card on position " + std::to_string(c.index + 1);

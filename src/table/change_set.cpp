@@ -25,7 +25,7 @@ ChangeSet frmReading::TakeChanges() {
 }
 
 frmReading::HeardContext frmReading::HeardContextNow() const {
-  return {window.Width,  window.Height, controls[Picture2].Visible, controls[Frame1].Visible, SelectedSpread,
+  return {window.Width,  window.Height, controls[Picture2].Visible, controls[Frame1].Visible, menu.SelectedSpread,
           CurrentBack(), PlacedSlot};
 }
 

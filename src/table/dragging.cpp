@@ -28,7 +28,7 @@ void frmReading::DragTo(const PointerEvent& event) {
 void frmReading::DropDraggedBack() {
   drag.active = false;
   const Control& back = controls[imgBack[DraggedSlot]];
-  const int s = SelectedSpread;
+  const int s = menu.SelectedSpread;
   for (int p = 0; p < spreads::PositionCount(s); ++p) {
     if (PlacedSlot[p] >= 0) continue;
     const int left = spreads::PileLeft(s, p) - OffsetX, top = spreads::PileTop(s, p) - OffsetY;
@@ -42,7 +42,7 @@ void frmReading::DropDraggedBack() {
 
 void frmReading::LandOnPosition(int p) {
   Control& back = controls[imgBack[DraggedSlot]];
-  const spreads::PilePlace point = spreads::PlacementPoint(SelectedSpread, p);
+  const spreads::PilePlace point = spreads::PlacementPoint(menu.SelectedSpread, p);
   back.Left = point.Left - OffsetX;
   back.Top = point.Top - OffsetY;
   back.Visible = false;
@@ -52,7 +52,7 @@ void frmReading::LandOnPosition(int p) {
 
 // The empty position a back given by the keyboard goes to, or -1 when the spread is full.
 int frmReading::FirstEmptyPosition() const {
-  for (int p = 0; p < spreads::PositionCount(SelectedSpread); ++p) {
+  for (int p = 0; p < spreads::PositionCount(menu.SelectedSpread); ++p) {
     if (PlacedSlot[p] < 0) return p;
   }
   return -1;

@@ -12,6 +12,7 @@
 #include "platform/seams.h"
 #include "spreads/spread_catalogue.h"
 #include "table/canvas.h"
+#include "table/canvas_raster.h"
 #include "table/change_set.h"
 #include "table/controls.h"
 #include "table/dragging.h"
@@ -19,6 +20,10 @@
 #include "table/input.h"
 #include "table/keyboard.h"
 #include "table/layout_modes.h"
+#include "table/reveal.h"
+#include "table/shuffle.h"
+#include "table/spread_menu.h"
+#include "table/table_reset.h"
 #include "table/timers.h"
 #include "table/title_intro.h"
 
@@ -63,6 +68,9 @@ class frmReading {
   void StartTitleIntro();
   // Where the intro canvas's drawing goes; a form that nothing shows draws nowhere.
   void SetCanvas(CanvasSurface* surface) { canvas_ = surface; }
+  // The intro canvas's pixels, held here so that any view shows the same memory. A view that shows
+  // the canvas makes them (Show); the form frees them when the intro hides the canvas.
+  CanvasRaster& CanvasPixels() { return canvasPixels_; }
 
   // --- the one way in: every event reaches the form through these ---
   // Routes the event to the control holding the mouse capture, else to the topmost control under
@@ -74,9 +82,9 @@ class frmReading {
   void OnClick(int control);
   void OnTimer(TimerId id);
   // A key pressed on the control that has the keyboard focus: Space or Enter does what a click
-  // does, the arrow keys move among the backs and the spread names, Tab and BackTab go through
-  // the focus order. A key held down clicks once: its repeats do nothing. Gives the control that
-  // has the focus afterwards.
+  // does (nothing while a back is being dragged), the arrow keys move among the backs and the
+  // spread names, Tab and BackTab go through the focus order. A key held down clicks once: its
+  // repeats do nothing. Gives the control that has the focus afterwards.
   int OnKey(int control, Key key, bool autoRepeat = false);
   // The window system moved the focus itself (a click into a text box).
   void OnFocus(int control);
@@ -163,16 +171,13 @@ class frmReading {
 
   // --- the card catalogue and the reading state ---
   deck::CardTable Cards;
-  std::int16_t SelectedSpread = 0;
   std::array<std::int16_t, kPositions> PlacedSlot;
   std::int16_t DraggedSlot = 0;
-  bool CardsOpened = false;
-  std::array<std::int16_t, kPositions> FrameStep{};
   std::int16_t CurrentPosition = 0;
-  std::int16_t ShuffleStyle = 0;
-  std::int16_t AnimSlot = 0, TopRowSlot = 0, MiddleRowSlot = 0, BottomRowSlot = 0;
-  int DrawCandidate = 0;
-  int DrawIndex = 0;
+  MenuState menu;
+  DeckDrawState draw;
+  ShuffleState shuffle;
+  RevealState reveal;
   DragState drag;
   IntroState intro;
   KeyboardState keyboard;
@@ -261,6 +266,7 @@ class frmReading {
   int pixelsPerInch_ = 96;
   int captureHolder_ = kNoControl;
   CanvasSurface* canvas_ = nullptr;
+  CanvasRaster canvasPixels_;
 
   // What a view was last told, to find what changed since.
   struct HeardContext {

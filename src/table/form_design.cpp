@@ -164,6 +164,7 @@ void frmReading::BuildHelpStrip() {
 void frmReading::BuildIntroCanvas() {
   Control canvas = Box("Picture2", ControlKind::Canvas, 0, 10575, 9375);
   Picture2 = controls.Add(canvas);
+  canvasPixels_ = CanvasRaster(canvas.Width, canvas.Height, pixelsPerInch_, canvas.BackColor);
 
   struct Letter {
     const char* text;

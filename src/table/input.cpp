@@ -1,7 +1,6 @@
 // The one way in: pointer events routed as the window system routes them, button clicks, and
 // timer ticks dispatched by timer number.
 #include <array>
-#include <utility>
 
 #include "table/form.h"
 
@@ -80,32 +79,20 @@ void frmReading::OnClick(int control) {
 }
 
 void frmReading::OnTimer(TimerId id) {
-  using Handler = void (*)(frmReading&);
+  using Handler = void (*)(frmReading&, TimerId);
   static const std::array<Handler, kIntroLaunchTimer + 1> handlers = [] {
     std::array<Handler, kIntroLaunchTimer + 1> table{};
     // Timer8 + p reveals position p.
-    [&table]<size_t... p>(std::index_sequence<p...>) {
-      ((table[kFirstRevealTimer + p] = [](frmReading& form) { form.RevealTimer_Timer(static_cast<int>(p)); }), ...);
+    for (TimerId timer = kFirstRevealTimer; timer <= kLastRevealTimer; ++timer) {
+      table[timer] = [](frmReading& f, TimerId t) { f.RevealTimer_Timer(t - kFirstRevealTimer); };
     }
-    (std::make_index_sequence<kPositions>{});
-    table[2] = [](frmReading& f) { f.ShuffleTimer_Timer(2); };
-    table[3] = [](frmReading& f) { f.ShuffleTimer_Timer(3); };
-    table[4] = [](frmReading& f) { f.ShuffleTimer_Timer(4); };
-    table[5] = [](frmReading& f) { f.ShuffleTimer_Timer(5); };
-    table[6] = [](frmReading& f) { f.ShuffleTimer_Timer(6); };
-    table[7] = [](frmReading& f) { f.ShuffleTimer_Timer(7); };
-    table[21] = [](frmReading& f) { f.ShuffleTimer_Timer(21); };
-    table[22] = [](frmReading& f) { f.ShuffleTimer_Timer(22); };
-    table[23] = [](frmReading& f) { f.ShuffleTimer_Timer(23); };
-    table[24] = [](frmReading& f) { f.ShuffleTimer_Timer(24); };
-    table[25] = [](frmReading& f) { f.ShuffleTimer_Timer(25); };
-    table[26] = [](frmReading& f) { f.ShuffleTimer_Timer(26); };
-    table[31] = [](frmReading& f) { f.Timer31_Timer(); };
-    table[32] = [](frmReading& f) { f.Timer32_Timer(); };
+    for (TimerId timer : ShuffleTimers()) table[timer] = [](frmReading& f, TimerId t) { f.ShuffleTimer_Timer(t); };
+    table[kIntroStepTimer] = [](frmReading& f, TimerId) { f.Timer31_Timer(); };
+    table[kIntroLaunchTimer] = [](frmReading& f, TimerId) { f.Timer32_Timer(); };
     return table;
   }();
   assert(id >= 0 && id < static_cast<int>(handlers.size()) && handlers[static_cast<size_t>(id)] != nullptr);
-  handlers[static_cast<size_t>(id)](*this);
+  handlers[static_cast<size_t>(id)](*this, id);
 }
 
 }  // namespace table

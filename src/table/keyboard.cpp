@@ -1,5 +1,6 @@
 // The keyboard: Space and Enter do what a click does, the arrow keys move among the backs and the
-// spread names, and Enter on a back places it as a drop on the first empty position would.
+// spread names, and Enter on a back places it as a drop on the first empty position would. While
+// a back is being dragged, Space and Enter do nothing.
 #include <algorithm>
 #include <cstdlib>
 
@@ -23,6 +24,9 @@ int frmReading::KeyOn(int control, Key key) {
   if (key == Key::Tab || key == Key::BackTab) return NextInFocusOrder(control, key == Key::Tab ? 1 : -1);
   const Control& c = controls[control];
   const bool activate = key == Key::Space || key == Key::Enter;
+  // While a back is carried, the reading underneath it stays as it is: a click would place
+  // another back, shuffle, open or change the spread under it. The focus may still move.
+  if (activate && drag.active) return control;
   switch (c.array) {
     case ControlArray::Picture1:
       if (activate) SelectSpread(c.index);
@@ -101,7 +105,7 @@ int frmReading::CurrentBack() const {
 // The focus follows the reading: Outcome hands it to Next once the reader shows a position, Help
 // to the help text, and Exit Text, whose panel goes out of sight, back to Outcome.
 int frmReading::FocusAfterClick(int button) const {
-  if (button == Command4 && CardsOpened) return Command6;
+  if (button == Command4 && reveal.CardsOpened) return Command6;
   if (button == Command3) return Text1;
   if (button == Command7) return Command4;
   return button;

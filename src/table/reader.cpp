@@ -16,7 +16,7 @@ constexpr const char* kNoCardOthers = "No card is selected";
 
 void frmReading::ShowPosition(int k) {
   controls[Label5].Caption = std::to_string(k);
-  const int s = SelectedSpread;
+  const int s = menu.SelectedSpread;
   const auto title = spreads::PositionTitle(s, k);
   if (!title) return;  // outside 1..n: title and text stay as they are
   controls[Text2].Caption = std::string(*title);
@@ -27,7 +27,7 @@ void frmReading::ShowPosition(int k) {
 // Outcome.
 void frmReading::Command4_Click() {
   controls[Frame1].Visible = false;
-  if (!CardsOpened) return;
+  if (!reveal.CardsOpened) return;
   window.Width = Constants().windowWidthExpanded;
   CurrentPosition = 1;
   ShowPosition(CurrentPosition);
@@ -35,7 +35,7 @@ void frmReading::Command4_Click() {
 
 // Next.
 void frmReading::Command6_Click() {
-  const int n = spreads::PositionCount(SelectedSpread);
+  const int n = spreads::PositionCount(menu.SelectedSpread);
   ++CurrentPosition;
   if (CurrentPosition > n) CurrentPosition = 1;
   ShowPosition(CurrentPosition);
@@ -44,7 +44,7 @@ void frmReading::Command6_Click() {
 // Prev. From a position beyond the spread's count (left from a larger spread) it goes to the last
 // position, so that the number shown always comes with its own title and text.
 void frmReading::Command5_Click() {
-  const int n = spreads::PositionCount(SelectedSpread);
+  const int n = spreads::PositionCount(menu.SelectedSpread);
   if (CurrentPosition > n) CurrentPosition = static_cast<std::int16_t>(n + 1);
   --CurrentPosition;
   if (CurrentPosition < 1) CurrentPosition = static_cast<std::int16_t>(n);

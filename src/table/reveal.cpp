@@ -7,9 +7,9 @@ namespace table {
 void frmReading::Command1_Click() {
   SetCollapsedWidth();
   controls[Frame1].Visible = false;
-  FrameStep.fill(0);
-  CardsOpened = true;
-  const int s = SelectedSpread;
+  reveal.FrameStep.fill(0);
+  reveal.CardsOpened = true;
+  const int s = menu.SelectedSpread;
   for (int p = 0; p < spreads::PositionCount(s); ++p) {
     if (PlacedSlot[p] >= 0) services_.timers.Start(kFirstRevealTimer + p);
   }
@@ -26,9 +26,9 @@ void frmReading::RevealTimer_Timer(int p) {
     services_.timers.Stop(timer);
     return;
   }
-  ++FrameStep[p];
-  SetPicture(imgPile[p], PictureRef::RevealFrame(FrameStep[p]));
-  if (FrameStep[p] < kRevealFrameCount) return;
+  ++reveal.FrameStep[p];
+  SetPicture(imgPile[p], PictureRef::RevealFrame(reveal.FrameStep[p]));
+  if (reveal.FrameStep[p] < kRevealFrameCount) return;
 
   services_.timers.Stop(timer);
   const deck::CardEntry& card = Cards[Cards[PlacedSlot[p]].DeckCard];

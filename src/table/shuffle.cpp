@@ -15,94 +15,119 @@ constexpr int kNoWrap = -1;
 struct ShuffleTimer {
   TimerId timer;
   bool shows;
-  std::int16_t frmReading::*slot;
+  std::int16_t ShuffleState::*slot;
   int step;
   int wrapAt, wrapTo;
-  bool (*HandsOver)(const frmReading&);
-  void (*HandOver)(frmReading&, TimerDriver&);
+  bool (*HandsOver)(const ShuffleState&);
+  void (*HandOver)(ShuffleState&, TimerDriver&);
 };
 
-bool EveryTick(const frmReading&) { return true; }
+bool EveryTick(const ShuffleState&) { return true; }
 
 // The hide phase ends on one of the three show orders, taking turns press by press.
-void StartShowOrder(frmReading& f, TimerDriver& timers) {
-  f.AnimSlot = 52;
-  switch (f.ShuffleStyle) {
+void StartShowOrder(ShuffleState& s, TimerDriver& timers) {
+  s.AnimSlot = 52;
+  switch (s.ShuffleStyle) {
     case 1:  // row by row, from the bottom row up
-      timers.Start(3);
+      timers.Start(kRowOrderBottomTimer);
       break;
     case 2:  // column by column
-      f.BottomRowSlot = 52;
-      f.MiddleRowSlot = 26;
-      f.TopRowSlot = 0;
-      timers.Start(21);
+      s.BottomRowSlot = 52;
+      s.MiddleRowSlot = 26;
+      s.TopRowSlot = 0;
+      timers.Start(kColumnOrderBottomTimer);
       break;
     default:  // staggered: the upper rows run one and two columns ahead
-      f.BottomRowSlot = 52;
-      f.MiddleRowSlot = 27;
-      f.TopRowSlot = 2;
-      timers.Start(24);
+      s.BottomRowSlot = 52;
+      s.MiddleRowSlot = 27;
+      s.TopRowSlot = 2;
+      timers.Start(kStaggeredBottomTimer);
       break;
   }
 }
 
-const std::array<ShuffleTimer, 12> kShuffleStates = {{
+constexpr std::array<ShuffleTimer, kShuffleTimerCount> kShuffleStates = {{
     // Hide phase, each row from right to left. The bottom row hands over one tick late and hides
     // slot 51 a second time: a quiet beat between the two phases.
-    {2, false, &frmReading::AnimSlot, -1, kNoWrap, kNoWrap, [](const frmReading& f) { return f.AnimSlot < 0; },
-     [](frmReading& f, TimerDriver& t) { f.AnimSlot = 51; t.Start(4); }},
-    {4, false, &frmReading::AnimSlot, -1, kNoWrap, kNoWrap, [](const frmReading& f) { return f.AnimSlot < 26; },
-     [](frmReading& f, TimerDriver& t) { f.AnimSlot = 77; t.Start(6); }},
-    {6, false, &frmReading::AnimSlot, -1, kNoWrap, kNoWrap, [](const frmReading& f) { return f.AnimSlot < 51; },
-     StartShowOrder},
+    {kHideTopRowTimer, false, &ShuffleState::AnimSlot, -1, kNoWrap, kNoWrap,
+     [](const ShuffleState& s) { return s.AnimSlot < 0; },
+     [](ShuffleState& s, TimerDriver& t) {
+       s.AnimSlot = 51;
+       t.Start(kHideMiddleRowTimer);
+     }},
+    {kHideMiddleRowTimer, false, &ShuffleState::AnimSlot, -1, kNoWrap, kNoWrap,
+     [](const ShuffleState& s) { return s.AnimSlot < 26; },
+     [](ShuffleState& s, TimerDriver& t) {
+       s.AnimSlot = 77;
+       t.Start(kHideBottomRowTimer);
+     }},
+    {kHideBottomRowTimer, false, &ShuffleState::AnimSlot, -1, kNoWrap, kNoWrap,
+     [](const ShuffleState& s) { return s.AnimSlot < 51; }, StartShowOrder},
     // Show order 1: row by row from the bottom, each from left to right.
-    {3, true, &frmReading::AnimSlot, 1, kNoWrap, kNoWrap, [](const frmReading& f) { return f.AnimSlot > 77; },
-     [](frmReading& f, TimerDriver& t) { f.AnimSlot = 26; t.Start(5); }},
-    {5, true, &frmReading::AnimSlot, 1, kNoWrap, kNoWrap, [](const frmReading& f) { return f.AnimSlot > 51; },
-     [](frmReading& f, TimerDriver& t) { f.AnimSlot = 0; t.Start(7); }},
-    {7, true, &frmReading::AnimSlot, 1, kNoWrap, kNoWrap, [](const frmReading& f) { return f.AnimSlot > 25; },
-     [](frmReading&, TimerDriver&) {}},
+    {kRowOrderBottomTimer, true, &ShuffleState::AnimSlot, 1, kNoWrap, kNoWrap,
+     [](const ShuffleState& s) { return s.AnimSlot > 77; },
+     [](ShuffleState& s, TimerDriver& t) {
+       s.AnimSlot = 26;
+       t.Start(kRowOrderMiddleTimer);
+     }},
+    {kRowOrderMiddleTimer, true, &ShuffleState::AnimSlot, 1, kNoWrap, kNoWrap,
+     [](const ShuffleState& s) { return s.AnimSlot > 51; },
+     [](ShuffleState& s, TimerDriver& t) {
+       s.AnimSlot = 0;
+       t.Start(kRowOrderTopTimer);
+     }},
+    {kRowOrderTopTimer, true, &ShuffleState::AnimSlot, 1, kNoWrap, kNoWrap,
+     [](const ShuffleState& s) { return s.AnimSlot > 25; }, [](ShuffleState&, TimerDriver&) {}},
     // Show order 2: column by column, each from the bottom row up.
-    {21, true, &frmReading::BottomRowSlot, 1, kNoWrap, kNoWrap, EveryTick,
-     [](frmReading&, TimerDriver& t) { t.Start(22); }},
-    {22, true, &frmReading::MiddleRowSlot, 1, kNoWrap, kNoWrap, EveryTick,
-     [](frmReading&, TimerDriver& t) { t.Start(23); }},
-    {23, true, &frmReading::TopRowSlot, 1, kNoWrap, kNoWrap, EveryTick,
-     [](frmReading& f, TimerDriver& t) {
-       if (f.TopRowSlot <= 25) t.Start(21);
+    {kColumnOrderBottomTimer, true, &ShuffleState::BottomRowSlot, 1, kNoWrap, kNoWrap, EveryTick,
+     [](ShuffleState&, TimerDriver& t) { t.Start(kColumnOrderMiddleTimer); }},
+    {kColumnOrderMiddleTimer, true, &ShuffleState::MiddleRowSlot, 1, kNoWrap, kNoWrap, EveryTick,
+     [](ShuffleState&, TimerDriver& t) { t.Start(kColumnOrderTopTimer); }},
+    {kColumnOrderTopTimer, true, &ShuffleState::TopRowSlot, 1, kNoWrap, kNoWrap, EveryTick,
+     [](ShuffleState& s, TimerDriver& t) {
+       if (s.TopRowSlot <= 25) t.Start(kColumnOrderBottomTimer);
      }},
     // Show order 0: staggered, the middle and top rows wrapping back to their first column.
-    {24, true, &frmReading::BottomRowSlot, 1, kNoWrap, kNoWrap, EveryTick,
-     [](frmReading&, TimerDriver& t) { t.Start(25); }},
-    {25, true, &frmReading::MiddleRowSlot, 1, 52, 26, EveryTick, [](frmReading&, TimerDriver& t) { t.Start(26); }},
-    {26, true, &frmReading::TopRowSlot, 1, 26, 0, EveryTick,
-     [](frmReading& f, TimerDriver& t) {
-       if (f.BottomRowSlot <= 77) t.Start(24);
+    {kStaggeredBottomTimer, true, &ShuffleState::BottomRowSlot, 1, kNoWrap, kNoWrap, EveryTick,
+     [](ShuffleState&, TimerDriver& t) { t.Start(kStaggeredMiddleTimer); }},
+    {kStaggeredMiddleTimer, true, &ShuffleState::MiddleRowSlot, 1, 52, 26, EveryTick,
+     [](ShuffleState&, TimerDriver& t) { t.Start(kStaggeredTopTimer); }},
+    {kStaggeredTopTimer, true, &ShuffleState::TopRowSlot, 1, 26, 0, EveryTick,
+     [](ShuffleState& s, TimerDriver& t) {
+       if (s.BottomRowSlot <= 77) t.Start(kStaggeredBottomTimer);
      }},
 }};
 
 }  // namespace
 
+const std::array<TimerId, kShuffleTimerCount>& ShuffleTimers() {
+  static constexpr std::array<TimerId, kShuffleTimerCount> timers = [] {
+    std::array<TimerId, kShuffleTimerCount> ids{};
+    std::ranges::transform(kShuffleStates, ids.begin(), &ShuffleTimer::timer);
+    return ids;
+  }();
+  return timers;
+}
+
 void frmReading::Command2_Click() {
   controls[Frame1].Visible = false;
   ResetTable();
-  ShuffleStyle = static_cast<std::int16_t>((ShuffleStyle + 1) % 3);
-  AnimSlot = 25;
+  shuffle.ShuffleStyle = static_cast<std::int16_t>((shuffle.ShuffleStyle + 1) % 3);
+  shuffle.AnimSlot = 25;
   // A press before the last animation has ended would otherwise run two chains of timers over
   // the same counters, stepping them out of their rows.
   StopShuffleTimers();
-  services_.timers.Start(2);
+  services_.timers.Start(kHideTopRowTimer);
 }
 
 void frmReading::StopShuffleTimers() {
-  for (const ShuffleTimer& state : kShuffleStates) services_.timers.Stop(state.timer);
+  for (TimerId timer : ShuffleTimers()) services_.timers.Stop(timer);
 }
 
 void frmReading::ShuffleTimer_Timer(TimerId id) {
-  const auto state =
-      std::find_if(kShuffleStates.begin(), kShuffleStates.end(), [id](const ShuffleTimer& s) { return s.timer == id; });
+  const auto state = std::ranges::find(kShuffleStates, id, &ShuffleTimer::timer);
   assert(state != kShuffleStates.end());
-  std::int16_t& slot = this->*state->slot;
+  std::int16_t& slot = shuffle.*state->slot;
   assert(slot >= 0 && slot < kDeckSlots);
   if (state->shows) {
     ShowBack(slot);
@@ -111,9 +136,9 @@ void frmReading::ShuffleTimer_Timer(TimerId id) {
   }
   slot = static_cast<std::int16_t>(slot + state->step);
   if (slot == state->wrapAt) slot = static_cast<std::int16_t>(state->wrapTo);
-  if (!state->HandsOver(*this)) return;
+  if (!state->HandsOver(shuffle)) return;
   services_.timers.Stop(id);
-  state->HandOver(*this, services_.timers);
+  state->HandOver(shuffle, services_.timers);
 }
 
 // A back that was laid on a position while its row was hidden stays on its pile: showing it in

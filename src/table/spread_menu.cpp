@@ -91,7 +91,7 @@ void frmReading::LayOutSpreadMenu() {
   }
   const FontSpec font = standard ? FontSpec{"MS Sans Serif", 8} : FontSpec{"Small Fonts", 7};
   for (int id : Label2) controls[id].Font = font;
-  StyleMenuNames(SelectedSpread);
+  StyleMenuNames(menu.SelectedSpread);
 }
 
 void frmReading::StyleMenuNames(int s) {
@@ -130,7 +130,7 @@ void frmReading::Picture1_MouseUp(int i) {
 
 // Picks the spread and starts a new reading on it.
 void frmReading::SelectSpread(int i) {
-  SelectedSpread = static_cast<std::int16_t>(i);
+  menu.SelectedSpread = static_cast<std::int16_t>(i);
   StyleMenuNames(i);
   LayOutSpread(i);
   ResetTable();

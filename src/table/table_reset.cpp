@@ -32,9 +32,9 @@ void frmReading::ResetTable() {
   // A reveal still running would otherwise turn a card over on a position this reset empties.
   StopRevealTimers();
   DraggedSlot = 0;
-  DrawIndex = 0;
+  draw.DrawIndex = 0;
   SetCollapsedWidth();
-  CardsOpened = false;
+  reveal.CardsOpened = false;
   PlacedSlot.fill(-1);
 
   const ModeConstants& k = Constants();
@@ -56,22 +56,22 @@ void frmReading::ResetTable() {
 }
 
 bool frmReading::IsInArray() const {
-  for (int i = 0; i < DrawIndex; ++i) {
-    if (Cards[i].DeckCard == DrawCandidate) return true;
+  for (int i = 0; i < draw.DrawIndex; ++i) {
+    if (Cards[i].DeckCard == draw.DrawCandidate) return true;
   }
   return false;
 }
 
 void frmReading::TakeNewCandidate() {
-  DrawCandidate = static_cast<int>(std::floor(deck::kCardCount * services_.random.Uniform()));
+  draw.DrawCandidate = static_cast<int>(std::floor(deck::kCardCount * services_.random.Uniform()));
 }
 
 void frmReading::DrawDeckOrder() {
   TakeNewCandidate();
-  Cards[0].DeckCard = static_cast<std::int16_t>(DrawCandidate);
-  for (DrawIndex = 1; DrawIndex < deck::kCardCount; ++DrawIndex) {
+  Cards[0].DeckCard = static_cast<std::int16_t>(draw.DrawCandidate);
+  for (draw.DrawIndex = 1; draw.DrawIndex < deck::kCardCount; ++draw.DrawIndex) {
     while (IsInArray()) TakeNewCandidate();
-    Cards[DrawIndex].DeckCard = static_cast<std::int16_t>(DrawCandidate);
+    Cards[draw.DrawIndex].DeckCard = static_cast<std::int16_t>(draw.DrawCandidate);
   }
 }
 

@@ -5,9 +5,15 @@ namespace table {
 // The form's timers by their own numbers: Timer2 .. Timer32.
 using TimerId = int;
 
-constexpr int kFirstShuffleTimer = 2, kLastShuffleTimer = 7;  // and 21 .. 26
-constexpr int kFirstRevealTimer = 8, kLastRevealTimer = 20;   // one per position
-constexpr int kIntroStepTimer = 31, kIntroLaunchTimer = 32;
+// The shuffle: the hide phase, row by row from the top, then one of three show orders.
+constexpr TimerId kHideTopRowTimer = 2, kHideMiddleRowTimer = 4, kHideBottomRowTimer = 6;
+constexpr TimerId kRowOrderBottomTimer = 3, kRowOrderMiddleTimer = 5, kRowOrderTopTimer = 7;
+constexpr TimerId kColumnOrderBottomTimer = 21, kColumnOrderMiddleTimer = 22, kColumnOrderTopTimer = 23;
+constexpr TimerId kStaggeredBottomTimer = 24, kStaggeredMiddleTimer = 25, kStaggeredTopTimer = 26;
+// The reveal: one timer per position, Timer8 + p.
+constexpr TimerId kFirstRevealTimer = 8, kLastRevealTimer = 20;
+// The title intro: a particle step, and a rocket's launch with the canvas's slide.
+constexpr TimerId kIntroStepTimer = 31, kIntroLaunchTimer = 32;
 
 // Interval of a timer in milliseconds, or 0 when the form has no timer of that number.
 int TimerInterval(TimerId id);

@@ -59,6 +59,7 @@ void frmReading::Timer32_Timer() {
   canvas.Left += kCanvasSlide;
   if (canvas.Left >= kCanvasGoneAtLeft) {
     canvas.Visible = false;
+    canvasPixels_.Hide();
     canvas.Left = 0;
     canvas.Top = 0;
     services_.timers.Stop(kIntroStepTimer);

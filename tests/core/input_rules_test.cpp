@@ -69,7 +69,7 @@ TEST(InputRules, TheCaptureTakenAwayReleasesAPressedButton) {
   EXPECT_EQ(form.GetCapture(), table::kNoControl);
   EXPECT_FALSE(form.controls[form.Command1].Down);
   f.Pointer(PointerEvent::Kind::Up, open.Left + 50, open.Top + 50);
-  EXPECT_FALSE(form.CardsOpened);  // the release is no click
+  EXPECT_FALSE(form.reveal.CardsOpened);  // the release is no click
 }
 
 }  // namespace

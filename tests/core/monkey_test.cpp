@@ -17,16 +17,23 @@ namespace {
 
 using table::PointerEvent;
 
+// A key goes to a control, given by its number, as the focus would take it there.
 struct Event {
-  enum class Kind { Down, Move, Up, Wait };
+  enum class Kind { Down, Move, Up, Wait, Key };
   Kind kind;
   int x = 0, y = 0, button = 0, ms = 0;
+  int control = 0;
+  table::Key key = table::Key::Enter;
 };
 
 std::ostream& operator<<(std::ostream& out, const Event& e) {
-  const char* names[] = {"down", "move", "up", "wait"};
+  const char* names[] = {"down", "move", "up", "wait", "key"};
   out << names[static_cast<int>(e.kind)];
   if (e.kind == Event::Kind::Wait) return out << " " << e.ms << "ms";
+  if (e.kind == Event::Kind::Key) {
+    const char* keys[] = {"Space", "Enter", "Left", "Right", "Up", "Down", "Tab", "BackTab"};
+    return out << " " << keys[static_cast<int>(e.key)] << " on control " << e.control;
+  }
   return out << " (" << e.x << "," << e.y << ") button " << e.button;
 }
 
@@ -48,8 +55,27 @@ struct CheckingPictures : testing_support::SizedPictureFiles {
   }
 };
 
+// A key on a control that can take the focus now (Space and Enter most often), or a wait when none
+// can.
+Event RandomKey(std::mt19937& rng, const table::frmReading& form) {
+  auto uniform = [&rng](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+  std::vector<int> focusable;
+  for (int id : form.FocusOrder()) {
+    if (form.Focusable(id)) focusable.push_back(id);
+  }
+  if (focusable.empty()) return {Event::Kind::Wait, 0, 0, 0, 50};
+  const table::Key keys[] = {table::Key::Enter, table::Key::Space,  table::Key::Enter, table::Key::Space,
+                             table::Key::Left,  table::Key::Right,  table::Key::Up,    table::Key::Down,
+                             table::Key::Tab,   table::Key::BackTab};
+  Event e{Event::Kind::Key};
+  e.control = focusable[static_cast<size_t>(uniform(0, static_cast<int>(focusable.size()) - 1))];
+  e.key = keys[uniform(0, 9)];
+  return e;
+}
+
 // The next few events: mostly what a person does (clicks on the buttons and the menu, backs
-// dragged towards the piles, pauses), mixed with stray presses, moves and releases anywhere.
+// dragged towards the piles, keys on what has the focus, pauses), keys pressed while a back is
+// carried, and stray presses, moves and releases anywhere.
 std::vector<Event> RandomGesture(std::mt19937& rng, const table::frmReading& form) {
   auto uniform = [&rng](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
   auto middle = [&form](int id) {
@@ -72,12 +98,12 @@ std::vector<Event> RandomGesture(std::mt19937& rng, const table::frmReading& for
     const int slot = uniform(0, 77);
     const table::Control& back = form.controls[form.imgBack[slot]];
     const int grabX = back.Left + uniform(10, 300), grabY = back.Top + uniform(10, 900);
-    const int p = uniform(0, spreads::PositionCount(form.SelectedSpread) - 1);
+    const int p = uniform(0, spreads::PositionCount(form.menu.SelectedSpread) - 1);
     const bool aimed = uniform(0, 3) != 0;
-    const int left =
-        aimed ? spreads::PileLeft(form.SelectedSpread, p) - form.OffsetX + uniform(-60, 180) : uniform(-500, 10000);
+    const int left = aimed ? spreads::PileLeft(form.menu.SelectedSpread, p) - form.OffsetX + uniform(-60, 180)
+                           : uniform(-500, 10000);
     const int top =
-        aimed ? spreads::PileTop(form.SelectedSpread, p) - form.OffsetY + uniform(-60, 280) : uniform(-500, 8000);
+        aimed ? spreads::PileTop(form.menu.SelectedSpread, p) - form.OffsetY + uniform(-60, 280) : uniform(-500, 8000);
     const int dropX = grabX + left - back.Left, dropY = grabY + top - back.Top;
     std::vector<Event> gesture = {{Event::Kind::Move, grabX, grabY, 0, 0},
                                   {Event::Kind::Down, grabX, grabY, table::kLeftButton, 0}};
@@ -85,10 +111,12 @@ std::vector<Event> RandomGesture(std::mt19937& rng, const table::frmReading& for
       gesture.push_back({Event::Kind::Move, grabX + (dropX - grabX) * step / 3, grabY + (dropY - grabY) * step / 3,
                          table::kLeftButton, 0});
       if (uniform(0, 3) == 0) gesture.push_back({Event::Kind::Wait, 0, 0, 0, uniform(0, 200)});
+      if (uniform(0, 4) == 0) gesture.push_back(RandomKey(rng, form));
     }
     gesture.push_back({Event::Kind::Up, dropX, dropY, table::kLeftButton, 0});
     return gesture;
   }
+  if (pick >= 92) return {RandomKey(rng, form)};
   // A stray event anywhere, on the window or far off it.
   const int x = uniform(-2000, 14000), y = uniform(-2000, 11000);
   const Event::Kind kinds[] = {Event::Kind::Move, Event::Kind::Down, Event::Kind::Up};
@@ -101,9 +129,11 @@ std::string Broken(const testing_support::FormFixture& f, const CheckingPictures
   const table::frmReading& form = *f.form;
   std::ostringstream why;
   if (!pictures.failure.empty()) return pictures.failure;
-  if (form.SelectedSpread < 0 || form.SelectedSpread > 7) why << "spread " << form.SelectedSpread << "; ";
+  if (form.menu.SelectedSpread < 0 || form.menu.SelectedSpread > 7)
+    why << "spread " << form.menu.SelectedSpread << "; ";
   if (form.DraggedSlot < 0 || form.DraggedSlot > 77) why << "dragged slot " << form.DraggedSlot << "; ";
-  for (int counter : {form.AnimSlot, form.TopRowSlot, form.MiddleRowSlot, form.BottomRowSlot}) {
+  for (int counter :
+       {form.shuffle.AnimSlot, form.shuffle.TopRowSlot, form.shuffle.MiddleRowSlot, form.shuffle.BottomRowSlot}) {
     if (counter < -1 || counter > 78) why << "animation counter " << counter << "; ";
   }
   std::array<int, 78> seen{};
@@ -113,13 +143,19 @@ std::string Broken(const testing_support::FormFixture& f, const CheckingPictures
       break;
     }
   }
-  const int n = spreads::PositionCount(form.SelectedSpread);
+  const int n = spreads::PositionCount(form.menu.SelectedSpread);
   std::array<int, 78> placedTwice{};
+  // A back being carried is in the hand, on no position.
+  if (form.drag.active &&
+      std::find(form.PlacedSlot.begin(), form.PlacedSlot.end(), form.DraggedSlot) != form.PlacedSlot.end()) {
+    why << "carried back " << form.DraggedSlot << " also lies on a position; ";
+  }
   for (int p = 0; p < table::kPositions; ++p) {
     const int slot = form.PlacedSlot[p];
     const table::Control& pile = form.controls[form.imgPile[p]];
     const table::Control& name = form.controls[form.Label1[p]];
-    if (form.FrameStep[p] < 0 || form.FrameStep[p] > 4) why << "frame step " << form.FrameStep[p] << "; ";
+    if (form.reveal.FrameStep[p] < 0 || form.reveal.FrameStep[p] > 4)
+      why << "frame step " << form.reveal.FrameStep[p] << "; ";
     if (slot < 0) {
       if (slot != -1) why << "position " << p << " holds " << slot << "; ";
       if (pile.Picture.source != table::PictureRef::Source::None) why << "empty pile " << p << " shows a picture; ";
@@ -137,10 +173,11 @@ std::string Broken(const testing_support::FormFixture& f, const CheckingPictures
     if (name.Visible && name.Caption != card.Name) why << "name " << p << " is not its card's; ";
   }
   int shuffleTimers = 0;
-  for (int id : {2, 3, 4, 5, 6, 7, 21, 22, 23, 24, 25, 26}) shuffleTimers += f.clock.IsRunning(id);
+  for (table::TimerId id : table::ShuffleTimers()) shuffleTimers += f.clock.IsRunning(id);
   if (shuffleTimers > 1) why << shuffleTimers << " shuffle timers run; ";
   if (f.clock.Now() > testing_support::kTitleIntroMs &&
-      (form.controls[form.Picture2].Visible || f.clock.IsRunning(31) || f.clock.IsRunning(32))) {
+      (form.controls[form.Picture2].Visible || f.clock.IsRunning(table::kIntroStepTimer) ||
+       f.clock.IsRunning(table::kIntroLaunchTimer))) {
     why << "the intro is not over; ";
   }
   // Whenever the reader shows another number, it is a position of the spread.
@@ -153,7 +190,7 @@ std::string Broken(const testing_support::FormFixture& f, const CheckingPictures
 
 // How much of the program a walk reached, so that a walk that never gets anywhere cannot pass.
 struct Reached {
-  long landings = 0, faces = 0, shuffles = 0, spreadPicks = 0, readerSteps = 0;
+  long landings = 0, faces = 0, shuffles = 0, spreadPicks = 0, readerSteps = 0, keysWhileCarrying = 0;
 };
 
 // Plays the events on a fresh program; gives the index of the first event after which something
@@ -181,7 +218,7 @@ std::pair<long, std::string> Play(const std::vector<Event>& events, std::vector<
     const int shownBefore = std::atoi(form.controls[form.Label5].Caption.c_str());
     const auto placedBefore =
         std::count_if(form.PlacedSlot.begin(), form.PlacedSlot.end(), [](int s) { return s >= 0; });
-    const int styleBefore = form.ShuffleStyle, spreadBefore = form.SelectedSpread;
+    const int styleBefore = form.shuffle.ShuffleStyle, spreadBefore = form.menu.SelectedSpread;
     const std::string captionBefore = form.controls[form.Label5].Caption;
     switch (e.kind) {
       case Event::Kind::Wait:
@@ -196,6 +233,12 @@ std::pair<long, std::string> Play(const std::vector<Event>& events, std::vector<
       case Event::Kind::Up:
         f.Pointer(PointerEvent::Kind::Up, e.x, e.y, e.button);
         break;
+      case Event::Kind::Key:
+        // Keys reach only what can have the focus, as in the window.
+        if (!f.form->Focusable(e.control)) break;
+        if (reached != nullptr && form.drag.active) ++reached->keysWhileCarrying;
+        f.form->OnKey(e.control, e.key);
+        break;
     }
     std::string broken = Broken(f, pictures, shownBefore);
     if (!broken.empty()) return {i, broken};
@@ -209,8 +252,8 @@ std::pair<long, std::string> Play(const std::vector<Event>& events, std::vector<
           std::count_if(form.PlacedSlot.begin(), form.PlacedSlot.end(), [](int s) { return s >= 0; }) > placedBefore;
       reached->faces +=
           std::any_of(form.Label1.begin(), form.Label1.end(), [&form](int id) { return form.controls[id].Visible; });
-      reached->shuffles += form.ShuffleStyle != styleBefore;
-      reached->spreadPicks += form.SelectedSpread != spreadBefore;
+      reached->shuffles += form.shuffle.ShuffleStyle != styleBefore;
+      reached->spreadPicks += form.menu.SelectedSpread != spreadBefore;
       reached->readerSteps += form.controls[form.Label5].Caption != captionBefore;
     }
   }
@@ -265,9 +308,10 @@ TEST(Monkey, TwoHundredThousandRandomEventsKeepTheReadingWhole) {
     EXPECT_GT(reached.shuffles, 500);
     EXPECT_GT(reached.spreadPicks, 500);
     EXPECT_GT(reached.readerSteps, 1000);
+    EXPECT_GT(reached.keysWhileCarrying, 1000);
     std::cout << "reached: " << reached.landings << " landings, " << reached.faces << " events with faces shown, "
               << reached.shuffles << " shuffles, " << reached.spreadPicks << " spread picks, " << reached.readerSteps
-              << " reader steps\n";
+              << " reader steps, " << reached.keysWhileCarrying << " keys while a back was carried\n";
     return;
   }
   events.resize(static_cast<size_t>(failedAt + 1));

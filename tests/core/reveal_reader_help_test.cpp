@@ -59,15 +59,15 @@ TEST(Reveal, TimelineOfThreeCards) {
   r.Open();
   EXPECT_EQ(r.f().window.Width, 10305);
   EXPECT_FALSE(r.c(r.f().Frame1).Visible);
-  EXPECT_TRUE(r.f().CardsOpened);
+  EXPECT_TRUE(r.f().reveal.CardsOpened);
   for (int p = 0; p < 13; ++p) EXPECT_EQ(r.running(p), p < 3) << p;
 
   r.clock.Advance(69);
-  for (int p = 0; p < 3; ++p) EXPECT_EQ(r.f().FrameStep[p], 0);
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(r.f().reveal.FrameStep[p], 0);
   for (int frame = 1; frame <= 3; ++frame) {
     r.clock.Advance(frame == 1 ? 1 : 70);
     for (int p = 0; p < 3; ++p) {
-      EXPECT_EQ(r.f().FrameStep[p], frame);
+      EXPECT_EQ(r.f().reveal.FrameStep[p], frame);
       EXPECT_EQ(r.pile(p).Picture, PictureRef::RevealFrame(frame)) << p;
       EXPECT_EQ(r.pile(p).Width, kFrameWidth);
       EXPECT_EQ(r.pile(p).Height, kFrameHeight);
@@ -81,7 +81,7 @@ TEST(Reveal, TimelineOfThreeCards) {
   r.clock.Advance(70);  // 280 ms
   for (int p = 0; p < 3; ++p) {
     const deck::CardEntry& card = r.cardAt(p);
-    EXPECT_EQ(r.f().FrameStep[p], 4);
+    EXPECT_EQ(r.f().reveal.FrameStep[p], 4);
     EXPECT_EQ(r.pile(p).Picture, PictureRef::File(r.FaceFile(card.ImageStem))) << p;
     EXPECT_EQ(r.pile(p).Width, kFaceWidth);
     EXPECT_EQ(r.pile(p).Height, kFaceHeight);
@@ -94,7 +94,7 @@ TEST(Reveal, TimelineOfThreeCards) {
   EXPECT_EQ(r.pile(0).Left, corner.Left);
   EXPECT_EQ(r.pile(0).Top, corner.Top);
   r.clock.Advance(1000);
-  EXPECT_EQ(r.f().FrameStep[0], 4);
+  EXPECT_EQ(r.f().reveal.FrameStep[0], 4);
 }
 
 TEST(Reveal, OnlyFilledPositionsTurn) {
@@ -113,7 +113,7 @@ TEST(Reveal, OnlyFilledPositionsTurn) {
   EXPECT_EQ(r.pile(1).Height, 1095);
   EXPECT_TRUE(r.pile(1).Border);
   EXPECT_FALSE(r.name(1).Visible);
-  EXPECT_EQ(r.f().FrameStep[1], 0);
+  EXPECT_EQ(r.f().reveal.FrameStep[1], 0);
   EXPECT_TRUE(r.name(0).Visible);
   EXPECT_TRUE(r.name(2).Visible);
 }
@@ -122,7 +122,7 @@ TEST(Reveal, OpenWithNoCardStartsNoTimer) {
   Reading r;
   r.Load();
   r.Open();
-  EXPECT_TRUE(r.f().CardsOpened);
+  EXPECT_TRUE(r.f().reveal.CardsOpened);
   for (int p = 0; p < 13; ++p) EXPECT_FALSE(r.running(p));
   EXPECT_TRUE(r.pictures.lookedUp.empty() || r.pictures.lookedUp.back() == r.BackFile());
 }
@@ -183,7 +183,7 @@ TEST(Reveal, AResetDuringTheRevealLeavesEveryPositionEmpty) {
       EXPECT_FALSE(r.running(p));
     }
     EXPECT_TRUE(r.pictures.lookedUp.empty()) << r.pictures.lookedUp.front();
-    EXPECT_FALSE(r.f().CardsOpened);
+    EXPECT_FALSE(r.f().reveal.CardsOpened);
   }
 }
 
@@ -195,7 +195,7 @@ TEST(Reveal, ATickOnAnEmptyPositionStopsItsTimerAndShowsNothing) {
   r.clock.Start(table::kFirstRevealTimer + 4);  // as if a reveal had outlived its card
   r.clock.Advance(70);
   EXPECT_FALSE(r.running(4));
-  EXPECT_EQ(r.f().FrameStep[4], 0);
+  EXPECT_EQ(r.f().reveal.FrameStep[4], 0);
   EXPECT_EQ(r.pile(4).Picture, PictureRef::None());
   EXPECT_FALSE(r.name(4).Visible);
   EXPECT_TRUE(r.pictures.lookedUp.empty());
@@ -258,7 +258,7 @@ TEST(Reader, RingBothWaysForEverySpreadSize) {
       Reading r(dpi);
       r.Load();
       r.PickSpread(s);
-      ASSERT_EQ(r.f().SelectedSpread, s);
+      ASSERT_EQ(r.f().menu.SelectedSpread, s);
       const int n = spreads::PositionCount(s);
       r.Open();
       r.Outcome();
@@ -331,7 +331,7 @@ TEST(Reader, AfterAResetOutcomeWaitsForOpenAgain) {
   r.Open();
   r.Outcome();
   r.Next();
-  r.PickSpread(1);  // a reset clears CardsOpened
+  r.PickSpread(1);  // a reset clears reveal.CardsOpened
   r.Outcome();
   EXPECT_EQ(r.f().window.Width, 10305);
   EXPECT_EQ(r.f().CurrentPosition, 2);
@@ -380,7 +380,7 @@ TEST(Reader, NextAndPrevBeforeAnyOutcome) {
   EXPECT_EQ(q.f().CurrentPosition, 3);
   EXPECT_EQ(q.text2(), "The Future");
   EXPECT_EQ(q.text1(), q.cardAt(2).Meaning);
-  EXPECT_FALSE(q.f().CardsOpened);
+  EXPECT_FALSE(q.f().reveal.CardsOpened);
 }
 
 TEST(Reader, CelticCrossEightAndNine) {

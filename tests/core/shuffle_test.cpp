@@ -13,7 +13,11 @@ using testing_support::FormFixture;
 
 constexpr int kTick = 80;
 constexpr int kNothing = -1;
-constexpr table::TimerId kShuffleTimers[] = {2, 3, 4, 5, 6, 7, 21, 22, 23, 24, 25, 26};
+constexpr table::TimerId kShuffleTimers[] = {
+    table::kHideTopRowTimer,        table::kHideMiddleRowTimer,     table::kHideBottomRowTimer,
+    table::kRowOrderBottomTimer,    table::kRowOrderMiddleTimer,    table::kRowOrderTopTimer,
+    table::kColumnOrderBottomTimer, table::kColumnOrderMiddleTimer, table::kColumnOrderTopTimer,
+    table::kStaggeredBottomTimer,   table::kStaggeredMiddleTimer,   table::kStaggeredTopTimer};
 
 std::vector<int> HideOrder() {
   std::vector<int> slots;
@@ -87,7 +91,7 @@ TEST(Shuffle, EachPressHidesRowByRowThenShowsInTheNextOrder) {
       fixture.Click(form.Command3);  // Help shows its strip
       fixture.Click(form.Command2);
       EXPECT_FALSE(form.controls[form.Frame1].Visible);
-      EXPECT_EQ(form.ShuffleStyle, expectedStyle);
+      EXPECT_EQ(form.shuffle.ShuffleStyle, expectedStyle);
 
       // 79 hide ticks (80 ms .. 6.32 s), then 78 show ticks (6.40 s .. 12.56 s).
       EXPECT_EQ(WatchSteps(fixture, 79), HideOrder());
@@ -121,7 +125,7 @@ TEST(Shuffle, SecondPressMidAnimationEndsCleanly) {
       SCOPED_TRACE(testing::Message() << "second press at " << pressAt << " ms, first order " << firstStyle);
       FormFixture fixture;
       table::frmReading& form = fixture.Load();
-      form.ShuffleStyle = static_cast<std::int16_t>((firstStyle + 2) % 3);
+      form.shuffle.ShuffleStyle = static_cast<std::int16_t>((firstStyle + 2) % 3);
       fixture.Click(form.Command2);
       fixture.clock.Advance(pressAt);
       fixture.Click(form.Command2);
@@ -157,7 +161,7 @@ TEST(Shuffle, PlacedBackStaysOffItsRowAndAPickShowsAllBacks) {
   const table::Control& item = form.controls[form.Picture1[2]];
   fixture.Pointer(table::PointerEvent::Kind::Down, item.Left + item.Width - 20, item.Top + item.Height / 2);
   fixture.Pointer(table::PointerEvent::Kind::Up, item.Left + item.Width - 20, item.Top + item.Height / 2);
-  ASSERT_EQ(form.SelectedSpread, 2);
+  ASSERT_EQ(form.menu.SelectedSpread, 2);
   ExpectAllBacksInTheirRows(form);
   fixture.clock.Advance(3000);  // the hide phase runs on through the middle and bottom rows
   EXPECT_FALSE(form.controls[form.imgBack[77]].Visible);

@@ -72,7 +72,7 @@ TEST(SpreadMenu, ItemsAndFramesStandWhereEachLayoutPutsThem) {
 }
 
 void ExpectSelected(const table::frmReading& form, int selected) {
-  EXPECT_EQ(form.SelectedSpread, selected);
+  EXPECT_EQ(form.menu.SelectedSpread, selected);
   for (int i = 0; i < 8; ++i) {
     const table::Control& name = form.controls[form.Label2[i]];
     EXPECT_TRUE(name.Font.bold) << i;

@@ -60,11 +60,11 @@ TEST(TableReset, EmptiesEveryPositionAndKeepsTheReadingChoices) {
     const auto& k = form.Constants();
     // A reading in progress: cards placed and opened, panel widened, choices made.
     form.PlacedSlot = {4, 9, 70, -1, -1, -1, -1, -1, -1, -1, -1, -1, 12};
-    form.CardsOpened = true;
+    form.reveal.CardsOpened = true;
     form.DraggedSlot = 9;
     form.window.Width = k.windowWidthExpanded;
-    form.SelectedSpread = 5;
-    form.ShuffleStyle = 2;
+    form.menu.SelectedSpread = 5;
+    form.shuffle.ShuffleStyle = 2;
     form.CurrentPosition = 7;
     for (int p = 0; p < table::kPositions; ++p) {
       form.controls[form.imgPile[p]].Picture = table::PictureRef::File("/opt/vv/cards/maj00.bmp");
@@ -78,7 +78,7 @@ TEST(TableReset, EmptiesEveryPositionAndKeepsTheReadingChoices) {
     form.ResetTable();
 
     EXPECT_EQ(form.window.Width, k.windowWidthCollapsed);
-    EXPECT_FALSE(form.CardsOpened);
+    EXPECT_FALSE(form.reveal.CardsOpened);
     EXPECT_EQ(form.DraggedSlot, 0);
     for (int p = 0; p < table::kPositions; ++p) {
       EXPECT_EQ(form.PlacedSlot[p], -1);
@@ -91,8 +91,8 @@ TEST(TableReset, EmptiesEveryPositionAndKeepsTheReadingChoices) {
       EXPECT_FALSE(form.controls[form.Label1[p]].Visible);
     }
     for (int id : form.imgBack) EXPECT_TRUE(form.controls[id].Visible);
-    EXPECT_EQ(form.SelectedSpread, 5);
-    EXPECT_EQ(form.ShuffleStyle, 2);
+    EXPECT_EQ(form.menu.SelectedSpread, 5);
+    EXPECT_EQ(form.shuffle.ShuffleStyle, 2);
     EXPECT_EQ(form.CurrentPosition, 7);
   }
 }
@@ -109,12 +109,12 @@ TEST(TableReset, PileSizesPerMode) {
 TEST(DeckOrder, IsInArrayLooksOnlyAtTheFilledPart) {
   FormFixture fixture;
   table::frmReading& form = fixture.Load();
-  form.DrawIndex = 3;
-  form.DrawCandidate = form.Cards[2].DeckCard;
+  form.draw.DrawIndex = 3;
+  form.draw.DrawCandidate = form.Cards[2].DeckCard;
   EXPECT_TRUE(form.IsInArray());
-  form.DrawCandidate = form.Cards[3].DeckCard;
+  form.draw.DrawCandidate = form.Cards[3].DeckCard;
   EXPECT_FALSE(form.IsInArray());
-  form.DrawIndex = 0;
+  form.draw.DrawIndex = 0;
   EXPECT_FALSE(form.IsInArray());
 }
 

@@ -47,8 +47,8 @@ TEST(TitleIntro, CanvasCoversTheTableThenSlidesOffAndHides) {
       title += form.controls[id].Caption;
     }
     EXPECT_EQ(title, "Velora'sVudove");
-    EXPECT_TRUE(fixture.clock.IsRunning(31));
-    EXPECT_TRUE(fixture.clock.IsRunning(32));
+    EXPECT_TRUE(fixture.clock.IsRunning(table::kIntroStepTimer));
+    EXPECT_TRUE(fixture.clock.IsRunning(table::kIntroLaunchTimer));
     const table::Place back = Middle(form, form.imgBack[25]);  // the last of its row: fully seen
     EXPECT_EQ(form.HitTest(back.Left, back.Top), form.Picture2);
 
@@ -61,8 +61,8 @@ TEST(TitleIntro, CanvasCoversTheTableThenSlidesOffAndHides) {
     EXPECT_FALSE(canvas.Visible);
     EXPECT_EQ(canvas.Left, 0);
     EXPECT_EQ(canvas.Top, 0);
-    EXPECT_FALSE(fixture.clock.IsRunning(31));
-    EXPECT_FALSE(fixture.clock.IsRunning(32));
+    EXPECT_FALSE(fixture.clock.IsRunning(table::kIntroStepTimer));
+    EXPECT_FALSE(fixture.clock.IsRunning(table::kIntroLaunchTimer));
     EXPECT_EQ(form.HitTest(back.Left, back.Top), form.imgBack[25]);
     // Particles still in flight are never drawn again.
     fixture.canvas.fills.clear();
@@ -101,7 +101,7 @@ TEST(TitleIntro, FirstLaunchIsOneRocketOfEveryParticle) {
   }
 
   const table::IntroState before = intro;
-  form.OnTimer(32);
+  form.OnTimer(table::kIntroLaunchTimer);
   for (int i = 0; i < table::kParticles; ++i) {
     EXPECT_EQ(intro.ParticleX[i], before.ParticleX[i]);
     EXPECT_EQ(intro.ParticleY[i], before.ParticleY[i]);
@@ -155,7 +155,7 @@ TEST(TitleIntro, ParticleRisesBurstsFadesAndGoesOut) {
   std::vector<std::vector<Fill>> steps;
   for (int step = 0; step < 20; ++step) {
     fixture.canvas.fills.clear();
-    form.OnTimer(31);
+    form.OnTimer(table::kIntroStepTimer);
     steps.push_back(fixture.canvas.fills);
   }
   // Straight up: 20, then 13, then 6 twips; the third step's speed runs out and it bursts there.
@@ -198,16 +198,16 @@ TEST(TitleIntro, UncoveredControlsWorkAndAResetBringsTheBacksInFront) {
   fixture.clock.Advance(200 * (shuffle.Left / 150));  // the canvas's edge just short of the button's middle
   EXPECT_EQ(form.HitTest(shuffle.Left, shuffle.Top), form.Picture2);
   fixture.Click(form.Command2);
-  EXPECT_FALSE(fixture.clock.IsRunning(2));
+  EXPECT_FALSE(fixture.clock.IsRunning(table::kHideTopRowTimer));
 
   fixture.clock.Advance(200);
   EXPECT_EQ(form.HitTest(back.Left, back.Top), form.Picture2);
   fixture.Click(form.Command2);
-  EXPECT_TRUE(fixture.clock.IsRunning(2));
+  EXPECT_TRUE(fixture.clock.IsRunning(table::kHideTopRowTimer));
   EXPECT_TRUE(form.controls[form.Picture2].Visible);
   EXPECT_EQ(form.HitTest(back.Left, back.Top), form.imgBack[25]);
-  EXPECT_TRUE(fixture.clock.IsRunning(31));
-  EXPECT_TRUE(fixture.clock.IsRunning(32));
+  EXPECT_TRUE(fixture.clock.IsRunning(table::kIntroStepTimer));
+  EXPECT_TRUE(fixture.clock.IsRunning(table::kIntroLaunchTimer));
 }
 
 }  // namespace

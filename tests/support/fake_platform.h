@@ -134,8 +134,8 @@ struct FormFixture {
   }
   // Drops a back squarely on an empty position of the selected spread.
   void PlaceCard(int slot, int p) {
-    DragBack(slot, spreads::PileLeft(form->SelectedSpread, p) - form->OffsetX,
-             spreads::PileTop(form->SelectedSpread, p) - form->OffsetY);
+    DragBack(slot, spreads::PileLeft(form->menu.SelectedSpread, p) - form->OffsetX,
+             spreads::PileTop(form->menu.SelectedSpread, p) - form->OffsetY);
   }
 
   // Picks spread s in the spread menu: the pointer comes onto its name, presses and lets go there,

@@ -280,14 +280,71 @@ TEST(FormView, IntroCanvasShowsTheFireworksBehindTheLetters) {
   EXPECT_EQ(rising, table::kParticles);
   EXPECT_GT(seen, rising / 4);  // particles of one rocket overlap and erase each other's dots
 
-  canvas->FillBox(0, 0, 10575, 9375, table::Colour::Rgb(255, 255, 255));
-  canvas->FillBox(20, 20, 25, 25, table::Colour::Rgb(255, 0, 0));
+  program.form->CanvasPixels().FillBox(0, 0, 10575, 9375, table::Colour::Rgb(255, 255, 255));
+  program.form->CanvasPixels().FillBox(20, 20, 25, 25, table::Colour::Rgb(255, 0, 0));
   program.window->Sync();
   const QImage painted = canvas->grab().toImage();
   const table::Control& letter = form.controls[form.Text8[0]];
   EXPECT_EQ(painted.pixelColor(device(letter.Left) + 1, device(letter.Top) + 1), QColor(128, 64, 0));
   EXPECT_EQ(painted.pixelColor(device(letter.Left) - 2, device(letter.Top) + 1), QColor(255, 255, 255));
   EXPECT_EQ(canvas->Image().pixelColor(device(20), device(20)), QColor(255, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+QImage Filled(int width, int height, const QColor& colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// Faces are read as they are when they are shown: replaced on disk between two readings, the
+// second reading shows the new pictures at their own size, never the old ones in a new box.
+TEST(FormView, FacesReplacedOnDiskShowAsTheyAreNow) {
+  Program program;
+  program.WriteBack(GreenBack());
+  auto writeFaces = [&program](const QImage& face) {
+    for (const auto& card : program.form->Cards) {
+      ASSERT_TRUE(face.save(program.CardsFolder() + "/" + QString::fromStdString(card.ImageStem) + ".bmp", "BMP"));
+    }
+  };
+  program.Start();
+  table::frmReading& form = *program.form;
+  const double ratio = program.window->devicePixelRatioF();
+  const struct { QImage face; } readings[] = {{Filled(59, 73, Qt::red)}, {Filled(40, 50, Qt::blue)}};
+  for (const auto& reading : readings) {
+    writeFaces(reading.face);
+    form.OnKey(form.Picture1[0], table::Key::Enter);  // a new reading
+    form.OnKey(form.imgBack[0], table::Key::Enter);
+    form.OnClick(form.Command1);
+    program.window->Sync();
+    program.timers.Advance(1000);
+    const auto* pile = qobject_cast<QLabel*>(program.window->WidgetOf(form.imgPile[0]));
+    const QPixmap shown = pile->pixmap();
+    EXPECT_EQ(shown.size(), reading.face.size());
+    EXPECT_EQ(shown.toImage().pixelColor(5, 5), reading.face.pixelColor(5, 5));
+    EXPECT_EQ(pile->width(), qRound(reading.face.width() / ratio));
+  }
+}
+
+// A back too large for its row still shows and is still carried wherever it reaches into the
+// window: what is drawn follows the form's records, not where a screen reader is told it lies.
+TEST(FormView, BacksTooLargeForTheRowStillShow) {
+  Program program;
+  program.WriteBack(Filled(500, 500, Qt::darkMagenta));
+  program.Start();
+  table::frmReading& form = *program.form;
+  int shown = 0;
+  for (int id : form.imgBack) {
+    if (form.InWindow(id)) {
+      EXPECT_TRUE(program.window->WidgetOf(id)->isVisible()) << form.controls[id].name;
+      ++shown;
+    }
+  }
+  EXPECT_GT(shown, 50);
+  EXPECT_FALSE(form.HowHeard(form.imgBack[77]).showing);  // its middle lies off the window
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(Pointer, PressOnANameMovedOffAndReleasedOutsideSelectsNothing) {
   window.Move(name + QPoint(0, 60));  // off the item, still holding the button
   EXPECT_FALSE(window.Shown("Line1(12)"));
   window.Release(window.At(6000, 1000));
-  EXPECT_EQ(window.form.SelectedSpread, 0);
+  EXPECT_EQ(window.form.menu.SelectedSpread, 0);
   EXPECT_FALSE(window.Shown("Label3(3)"));
 }
 
@@ -55,7 +55,7 @@ TEST(Pointer, ClickOnTheCalendarSpreadLaysOutThirteenPositions) {
   window.Move(name);
   window.Press(name, Qt::RightButton);
   window.Release(name, Qt::RightButton);
-  EXPECT_EQ(window.form.SelectedSpread, 5);
+  EXPECT_EQ(window.form.menu.SelectedSpread, 5);
   for (int p = 0; p < 13; ++p) EXPECT_TRUE(window.Shown(qPrintable(QString("imgPile(%1)").arg(p)))) << p;
   EXPECT_EQ(window.view.findChild<QLabel*>("Label2(5)")->font().italic(), false);
 }

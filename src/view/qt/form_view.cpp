@@ -96,10 +96,9 @@ void FormView::BuildWidget(int id) {
   QWidget* parentWidget = control.parent == table::Control::kWindow ? this : WidgetOf(control.parent);
   QWidget* widget = nullptr;
   if (control.kind == table::ControlKind::Canvas) {
-    canvas_ = new CanvasWidget(parentWidget, control.Width, control.Height, form_.PixelsPerInch(),
-                               projection_.geometry.devicePixelRatio, ResolveColour(control.BackColor));
+    canvas_ = new CanvasWidget(parentWidget, form_.CanvasPixels(), projection_.geometry.devicePixelRatio);
     canvas_->setObjectName(QString::fromStdString(control.name));
-    form_.SetCanvas(canvas_);
+    form_.SetCanvas(&form_.CanvasPixels());
     widget = canvas_;
   } else {
     widget = CreateControlWidget(control, parentWidget);
