@@ -186,7 +186,7 @@ TEST(Keyboard, WholeReadingByKeyboard) {
   ASSERT_TRUE(tabTo(form.Command1));
   press(VK_SPACE);  // Open
   program.clock.Advance(1000);
-  EXPECT_TRUE(form.CardsOpened);
+  EXPECT_TRUE(form.reveal.CardsOpened);
   ASSERT_TRUE(tabTo(form.Command4));
   press(VK_RETURN);  // Outcome
   EXPECT_EQ(form.Focus(), form.Command6);

@@ -90,9 +90,22 @@ void PaintButton(HDC dc, const table::Control& c, const RECT& box, GdiCache& gdi
   Text(dc, c, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, gdi);
 }
 
+// The form's raster is laid out as a top-down 32-bit DIB: shown straight from its memory.
+void PaintCanvas(HDC dc, const table::CanvasRaster& canvas, const RECT& box) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = canvas.Width();
+  info.bmiHeader.biHeight = -canvas.Height();
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, box.left, box.top, static_cast<DWORD>(canvas.Width()), static_cast<DWORD>(canvas.Height()), 0,
+                    0, 0, static_cast<UINT>(canvas.Height()), canvas.Pixels(), &info, DIB_RGB_COLORS);
+}
+
 }  // namespace
 
-void PaintControl(HDC dc, const table::Control& c, const RECT& box, GdiCache& gdi, const CanvasBitmap* canvas) {
+void PaintControl(HDC dc, const table::Control& c, const RECT& box, GdiCache& gdi, const table::CanvasRaster* canvas) {
   using Kind = table::ControlKind;
   switch (c.kind) {
     case Kind::PictureBox:
@@ -121,8 +134,8 @@ void PaintControl(HDC dc, const table::Control& c, const RECT& box, GdiCache& gd
       Fill(dc, box, ResolveColour(c.BackColor), gdi);
       break;
     case Kind::Canvas:
-      if (canvas != nullptr) {
-        canvas->CopyTo(dc, box.left, box.top);
+      if (canvas != nullptr && canvas->Pixels() != nullptr) {
+        PaintCanvas(dc, *canvas, box);
       } else {
         Fill(dc, box, ResolveColour(c.BackColor), gdi);
       }

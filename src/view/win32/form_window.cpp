@@ -58,8 +58,9 @@ FormWindow::FormWindow(HINSTANCE instance, table::frmReading& form)
       children_[static_cast<size_t>(controls[id].parent)].push_back(id);
   }
   if (form_.Picture2 != table::kNoControl) {
-    canvas_ = std::make_unique<CanvasBitmap>(geometry_, controls[form_.Picture2]);
-    form_.SetCanvas(canvas_.get());
+    canvas_ = &form_.CanvasPixels();
+    if (controls[form_.Picture2].Visible) canvas_->Show();
+    form_.SetCanvas(canvas_);
   }
   CreateTextBoxes();
   ApplyEverything();
@@ -67,6 +68,7 @@ FormWindow::FormWindow(HINSTANCE instance, table::frmReading& form)
 
 FormWindow::~FormWindow() {
   form_.SetCanvas(nullptr);
+  if (canvas_ != nullptr) canvas_->Hide();  // nothing shows the pixels any more
   if (accessible_ != nullptr) {
     accessible_->Detach();
     accessible_->Release();
@@ -142,8 +144,14 @@ void FormWindow::Sync() {
       Invalidate(appliedBoxes_[static_cast<size_t>(change.control)]);
     }
     if (textBoxes_[static_cast<size_t>(change.control)] != nullptr) ApplyTextBox(change.control, change.fields);
-    // Hidden by the form, the intro's drawing is gone.
-    if (change.control == form_.Picture2 && canvas_ && !controls[change.control].Visible) canvas_->Clear();
+    // The intro's pixels live while its canvas shows; shown again, it starts from its background.
+    if (change.control == form_.Picture2 && canvas_ != nullptr && (change.fields & table::kVisibleField)) {
+      if (controls[change.control].Visible) {
+        canvas_->Show();
+      } else {
+        canvas_->Hide();
+      }
+    }
   }
   // A control brought to the front now covers what lay over it.
   for (int id : changes.raised) Invalidate(appliedBoxes_[static_cast<size_t>(id)]);
@@ -153,11 +161,14 @@ void FormWindow::Sync() {
   }
   if (changes.focus) ApplyFocus(*changes.focus);
   if (changes.focusRing || !changes.raised.empty() || !changes.controls.empty()) ApplyRing();
-  if (canvas_) {
-    RECT drawn = canvas_->TakeDrawn();
+  if (canvas_ != nullptr) {
+    const table::PixelBox drawn = canvas_->TakeDrawn();
     const RECT& canvasBox = appliedBoxes_[static_cast<size_t>(form_.Picture2)];
-    OffsetRect(&drawn, canvasBox.left, canvasBox.top);
-    if (!IsRectEmpty(&canvasBox)) Invalidate(drawn);
+    if (!drawn.Empty() && !IsRectEmpty(&canvasBox)) {
+      RECT area{drawn.left, drawn.top, drawn.right + 1, drawn.bottom + 1};
+      OffsetRect(&area, canvasBox.left, canvasBox.top);
+      Invalidate(area);
+    }
   }
 }
 
@@ -285,7 +296,7 @@ void FormWindow::PaintChildren(HDC dc, int parent, POINT origin, const RECT& cli
     if (!IntersectRect(&part, &box, &clip)) continue;
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, part.left, part.top, part.right, part.bottom);
-    PaintControl(dc, control, box, gdi_, id == form_.Picture2 ? canvas_.get() : nullptr);
+    PaintControl(dc, control, box, gdi_, id == form_.Picture2 ? canvas_ : nullptr);
     RestoreDC(dc, saved);
     PaintChildren(dc, id, {box.left, box.top}, part);
   }

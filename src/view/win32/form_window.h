@@ -9,7 +9,6 @@
 #include "table/device_geometry.h"
 #include "table/form.h"
 #include "view/win32/accessible_window.h"
-#include "view/win32/canvas_bitmap.h"
 #include "view/win32/gdi_cache.h"
 
 namespace view::win32 {
@@ -72,7 +71,7 @@ class FormWindow {
   std::vector<std::vector<int>> children_;  // of each control
   std::vector<RECT> appliedBoxes_;          // in the client area; empty where it did not show
   RECT appliedRing_{0, 0, 0, 0};
-  std::unique_ptr<CanvasBitmap> canvas_;
+  table::CanvasRaster* canvas_ = nullptr;   // the form's, shown while the window lasts
   AccessibleWindow* accessible_ = nullptr;  // made when a screen reader first asks; shared with it
   HBITMAP backBuffer_ = nullptr;
   SIZE backBufferSize_{0, 0};

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/bitmap_file.h"
+#include "platform/picture_limits.h"
 
 namespace view::win32 {
 
@@ -28,7 +29,7 @@ int ScreenResolution::PixelsPerInch() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
+  return platform::SanePixelsPerInch(dpi);
 }
 
 DecodedBitmap::DecodedBitmap(HBITMAP bitmap) : bitmap_(bitmap) {
@@ -43,7 +44,7 @@ std::shared_ptr<const platform::DecodedPicture> BitmapFiles::Load(const std::fil
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return nullptr;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return nullptr;
+  if (error || size > platform::kMostPictureFileBytes) return nullptr;
   std::array<char, 64> header{};
   std::ifstream in(file, std::ios::binary);
   if (!in) return nullptr;
@@ -55,7 +56,9 @@ std::shared_ptr<const platform::DecodedPicture> BitmapFiles::Load(const std::fil
   // Wide all the way: the folder may have any name.
   HANDLE bitmap = LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
   if (bitmap == nullptr) return nullptr;
-  return std::make_shared<DecodedBitmap>(static_cast<HBITMAP>(bitmap));
+  auto decoded = std::make_shared<DecodedBitmap>(static_cast<HBITMAP>(bitmap));
+  if (!platform::IsShowableSize(decoded->Size())) return nullptr;
+  return decoded;
 }
 
 }  // namespace view::win32
