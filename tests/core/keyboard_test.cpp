@@ -167,8 +167,8 @@ TEST(Keyboard, KeysDuringADragLeaveTheReadingAsItWas) {
     fixture.Pointer(table::PointerEvent::Kind::Down, grabX, grabY);
     fixture.Pointer(table::PointerEvent::Kind::Move, grabX + 500, grabY - 2000);
     const auto placed = form.PlacedSlot;
-    const auto spread = form.SelectedSpread;
-    const auto style = form.ShuffleStyle;
+    const auto spread = form.menu.SelectedSpread;
+    const auto style = form.shuffle.ShuffleStyle;
     const int width = form.window.Width;
     const table::Control before = carried;
 
@@ -178,9 +178,9 @@ TEST(Keyboard, KeysDuringADragLeaveTheReadingAsItWas) {
     EXPECT_TRUE(form.drag.active);
     EXPECT_EQ(form.DraggedSlot, 0);
     EXPECT_EQ(form.PlacedSlot, placed);
-    EXPECT_EQ(form.SelectedSpread, spread);
-    EXPECT_EQ(form.ShuffleStyle, style);
-    EXPECT_FALSE(form.CardsOpened);
+    EXPECT_EQ(form.menu.SelectedSpread, spread);
+    EXPECT_EQ(form.shuffle.ShuffleStyle, style);
+    EXPECT_FALSE(form.reveal.CardsOpened);
     EXPECT_EQ(form.window.Width, width);
     EXPECT_TRUE(form.controls[form.imgBack[0]] == before);
 
