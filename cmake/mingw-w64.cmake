@@ -19,6 +19,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # mingw-w64 declares the function behind a failed assert() without noreturn, so the compiler
 # believes execution goes on past it and reports the very index the assert has just ruled out.
-# GCC 12 also reports overlapping copies inside std::string's operator+ that cannot happen (its bug
-# 105329), at -O2 with -Werror.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-array-bounds -Wno-restrict")
+set(CMAKE_CXX_FLAGS_INIT "-Wno-array-bounds")
