@@ -18,7 +18,7 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
 
   # The tests run under Wine in a prefix of their own inside the build tree: made on the first
   # run (wineboot takes a while, so concurrent runs wait for one another), reused afterwards,
-  # and gone with the build tree. No display is needed.
+  # and gone with the build tree. No display is needed, but for tests that make windows.
   set(VV_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
   set(VV_WINE_RUN ${CMAKE_BINARY_DIR}/wine/run.sh)
   file(CONFIGURE OUTPUT ${VV_WINE_RUN} @ONLY CONTENT [=[#!/bin/sh
@@ -29,7 +29,9 @@ export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all
 # No installer prompts for Mono or Gecko, and no menu entries written into the host's desktop
 # when a program saves a shortcut.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+# No display, unless a test that makes windows brings one of its own.
 unset DISPLAY WAYLAND_DISPLAY
+[ -n "${VV_WINE_DISPLAY:-}" ] && export DISPLAY="$VV_WINE_DISPLAY"
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
 mkdir -p "$(dirname "$prefix")"

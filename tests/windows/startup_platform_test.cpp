@@ -89,14 +89,12 @@ TEST_F(AppliedDpiTest, ChoosesTheLayoutFromTheRegistryValue) {
       {"96 as hex text", std::pair{DWORD{REG_SZ}, Text("&H60")}, AppliedDpi::Kind::Number, Layout::Standard},
       {"96.5 as text", std::pair{DWORD{REG_SZ}, Text("96.5")}, AppliedDpi::Kind::Number, Layout::Large},
       {"144 as text", std::pair{DWORD{REG_SZ}, Text("1.44E2")}, AppliedDpi::Kind::Number, Layout::Large},
-      {"beyond any whole number", std::pair{DWORD{REG_SZ}, Text(" 92E96")}, AppliedDpi::Kind::Number,
-       Layout::Large},
+      {"beyond any whole number", std::pair{DWORD{REG_SZ}, Text(" 92E96")}, AppliedDpi::Kind::Number, Layout::Large},
       {"sixteen hex digits", std::pair{DWORD{REG_SZ}, Text("&HCCCCCCCCC606000F")}, AppliedDpi::Kind::Number,
        Layout::Large},
       {"words", std::pair{DWORD{REG_SZ}, Text("ninety-six")}, AppliedDpi::Kind::NotComparable, Layout::Standard},
       {"empty text", std::pair{DWORD{REG_SZ}, Text("")}, AppliedDpi::Kind::NotComparable, Layout::Standard},
-      {"bytes", std::pair{DWORD{REG_BINARY}, std::vector<BYTE>{96}}, AppliedDpi::Kind::NotComparable,
-       Layout::Standard},
+      {"bytes", std::pair{DWORD{REG_BINARY}, std::vector<BYTE>{96}}, AppliedDpi::Kind::NotComparable, Layout::Standard},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

@@ -7,6 +7,8 @@
 //   card_art builtin <folder>   back, frame1..4, strip0..6, strip8 and icon, as PNG
 //   card_art icons <folder>     the program's icon as a hicolor theme: hicolor/<n>x<n>/apps/
 //                               velora-vudove.png at each size and hicolor/scalable/apps/velora-vudove.svg
+//   card_art windows <folder>   for the Windows program's resources: the built-in pictures as
+//                               BMP (back.bmp, frame1..4.bmp, ...) and the icon as velora-vudove.ico
 //   card_art sheet <file.png>   the contact sheet of the faces, enlarged three times
 //   card_art large-sheet <file.png>   the contact sheet of the large set
 
@@ -53,6 +55,24 @@ bool WriteBuiltins(const QDir& folder) {
   return true;
 }
 
+// Windows loads bitmaps from resources without any decoder of ours, so the built-in pictures go in
+// as BMP; the window icon comes from the icon file instead.
+bool WriteWindowsResources(const QDir& folder) {
+  for (const NamedPicture& picture : BuiltinPictures()) {
+    if (picture.fileName == "icon.png") continue;
+    QString name = picture.fileName;
+    name.replace(".png", ".bmp");
+    const QString path = folder.filePath(name);
+    if (!WriteBitmap24(picture.image, path)) return Fail(path);
+  }
+  // The sizes Explorer, the taskbar and the title bar ask for, at 100% to 200%.
+  std::vector<QImage> icons;
+  for (int size : {16, 20, 24, 32, 40, 48, 64, 256}) icons.push_back(AppIcon(size));
+  const QString path = folder.filePath("velora-vudove.ico");
+  if (!WriteIco(icons, path)) return Fail(path);
+  return true;
+}
+
 // The sizes desktops look for in the hicolor theme; larger screens scale the SVG.
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 constexpr const char* kIconName = "velora-vudove";
@@ -69,7 +89,7 @@ bool WriteIconTheme(const QDir& folder) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: card_art cards|builtin|icons <folder> | sheet|large-sheet <file.png>\n");
+  std::fprintf(stderr, "usage: card_art cards|builtin|icons|windows <folder> | sheet|large-sheet <file.png>\n");
   return 2;
 }
 
@@ -85,10 +105,11 @@ int main(int argc, char** argv) {
     const QImage sheet = mode == "sheet" ? ContactSheet(1) : ContactSheet(kLargeZoom);
     return WritePng(sheet, target) ? 0 : (Fail(target), 1);
   }
-  if (mode != "cards" && mode != "builtin" && mode != "icons") return Usage();
+  if (mode != "cards" && mode != "builtin" && mode != "icons" && mode != "windows") return Usage();
   QDir folder(target);
   if (!folder.mkpath(".")) return Fail(target), 1;
   if (mode == "icons") return WriteIconTheme(folder) ? 0 : 1;
+  if (mode == "windows") return WriteWindowsResources(folder) ? 0 : 1;
   const bool ok = mode == "cards" ? WriteCards(folder) : WriteBuiltins(folder);
   return ok ? 0 : 1;
 }
