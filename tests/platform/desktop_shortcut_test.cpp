@@ -104,8 +104,10 @@ TEST(DesktopShortcut, RelativeAndMalformedDesktopFoldersAreIgnored) {
 // taking more than a little memory, and is the one expected.
 void ExitWhetherDesktopFolderIs(const platform::EnvironmentLookup& environment, const fs::path& expected) {
   ::alarm(5);
+#ifndef __SANITIZE_ADDRESS__  // the address sanitizer reserves terabytes of address space up front
   const rlimit ceiling{512u << 20, 512u << 20};
   ::setrlimit(RLIMIT_AS, &ceiling);
+#endif
   const bool found = platform::DesktopFolder(environment) == expected;
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
