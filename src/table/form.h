@@ -66,6 +66,8 @@ class frmReading {
   void Load();
   // The last step of program start, once the window is shown: the title intro begins.
   void StartTitleIntro();
+  // From its start until the canvas has slid away or been dismissed.
+  bool TitleIntroPlaying() const { return services_.timers.IsRunning(kIntroLaunchTimer); }
   // Where the intro canvas's drawing goes; a form that nothing shows draws nowhere.
   void SetCanvas(CanvasSurface* surface) { canvas_ = surface; }
   // The intro canvas's pixels, held here so that any view shows the same memory. A view that shows
@@ -81,10 +83,10 @@ class frmReading {
   // A click on a button, as a press and release on it gives.
   void OnClick(int control);
   void OnTimer(TimerId id);
-  // A key pressed on the control that has the keyboard focus: Space or Enter does what a click
-  // does, the arrow keys move among the backs and the spread names, Tab and BackTab go through
-  // the focus order. A key held down clicks once: its repeats do nothing. Gives the control that
-  // has the focus afterwards.
+  // A key pressed on the control that has the keyboard focus: during the title intro any key,
+  // with or without a control, only ends the intro. Space or Enter does what a click does, the arrow keys move among
+  // the backs and the spread names, Tab and BackTab go through the focus order. A key held down clicks once: its
+  // repeats do nothing. Gives the control that has the focus afterwards.
   int OnKey(int control, Key key, bool autoRepeat = false);
   // The window system moved the focus itself (a click into a text box).
   void OnFocus(int control);
@@ -245,6 +247,7 @@ class frmReading {
   void ShowBack(int s);
   void Timer31_Timer();
   void Timer32_Timer();
+  void EndTitleIntro();
   void DrawParticle(int i, int halfSide, Colour colour);
 
   void RoutePointer(int control, const PointerEvent& event);

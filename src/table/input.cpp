@@ -20,6 +20,11 @@ int frmReading::OnPointer(const PointerEvent& event) {
     return back;
   }
   const int target = captureHolder_ != kNoControl ? captureHolder_ : HitTest(event.x, event.y);
+  if (event.kind == Kind::Down && TitleIntroPlaying()) {
+    EndTitleIntro();
+    // A press on the canvas only dismisses it; one on the table it has slid off acts as ever.
+    if (target == Picture2 || (target != kNoControl && controls[target].parent == Picture2)) return target;
+  }
   if (target != kNoControl) RoutePointer(target, event);
   return target;
 }

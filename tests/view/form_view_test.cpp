@@ -290,6 +290,46 @@ TEST(FormView, IntroCanvasShowsTheFireworksBehindTheLetters) {
   EXPECT_EQ(canvas->Image().pixelColor(device(20), device(20)), QColor(255, 0, 0));
 }
 
+// A key or a click during the intro ends it in the window too: the canvas gone and the keyboard's
+// focus on the selected spread, even for a key that comes while only the canvas is built. A modifier
+// alone leaves the intro playing.
+TEST(FormView, AKeyOrAClickDuringTheIntroEndsIt) {
+  enum class Way { KeyBeforeTheRestIsBuilt, KeyAfter, ClickOnTheCanvas, ShiftAlone };
+  for (Way way : {Way::KeyBeforeTheRestIsBuilt, Way::KeyAfter, Way::ClickOnTheCanvas, Way::ShiftAlone}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Program program;
+    program.Create(view::FormView::Build::IntroFirst);
+    view::FormView& window = *program.window;
+    const table::frmReading& form = *program.form;
+    window.show();
+    window.activateWindow();
+    program.form->StartTitleIntro();
+    if (way == Way::KeyBeforeTheRestIsBuilt) {
+      ASSERT_EQ(window.WidgetOf(form.Command1), nullptr);
+      QTest::keyClick(&window, Qt::Key_Escape);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.WidgetOf(form.Command1) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    program.timers.Advance(1000);
+    if (way == Way::KeyAfter) QTest::keyClick(&window, Qt::Key_A);
+    if (way == Way::ClickOnTheCanvas) QTest::mouseClick(window.WidgetOf(form.Picture2), Qt::LeftButton);
+    if (way == Way::ShiftAlone) QTest::keyPress(&window, Qt::Key_Shift);
+    QApplication::processEvents();
+
+    if (way == Way::ShiftAlone) {
+      EXPECT_TRUE(form.TitleIntroPlaying());
+      EXPECT_TRUE(window.WidgetOf(form.Picture2)->isVisible());
+      continue;
+    }
+    EXPECT_FALSE(form.TitleIntroPlaying());
+    EXPECT_FALSE(window.WidgetOf(form.Picture2)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.WidgetOf(form.Picture1[0]));
+    // The keys now act on the table.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window.WidgetOf(form.Picture1[1]));
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -125,17 +125,21 @@ FormView::~FormView() {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
-  // The rest of the window is built once the first frame is on the screen; keys wait for it, as
-  // there is nothing yet to move the focus to.
+  // The rest of the window is built once the first frame is on the screen. A key before then can
+  // only end the title intro; the focus it leaves reaches its widget when that is built.
   if (!accessible_) {
     if (event->type() == QEvent::Paint && !restComing_) {
       restComing_ = true;
       QTimer::singleShot(0, this, &FormView::BuildTheRest);
     }
-    if (event->type() == QEvent::KeyPress) return true;
+    if (event->type() == QEvent::KeyPress) {
+      EndIntroByKey(*static_cast<QKeyEvent*>(event));
+      return true;
+    }
   }
   switch (event->type()) {
     case QEvent::KeyPress:
+      if (form_.TitleIntroPlaying()) return EndIntroByKey(*static_cast<QKeyEvent*>(event));
       return ForwardKey(watched, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -191,6 +195,27 @@ bool FormView::ForwardKey(QObject* watched, const QKeyEvent& key) {
   const std::optional<table::Key> formKey = FormKeyOf(key);
   if (!formKey || form_.KeepsOwnKey(control, *formKey)) return false;
   form_.OnKey(control, *formKey, key.isAutoRepeat());
+  Sync();
+  return true;
+}
+
+bool FormView::EndIntroByKey(const QKeyEvent& key) {
+  // A modifier alone is the start of a chord (Shift+F1 shows About over the running intro).
+  switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+      return false;
+    default:
+      break;
+  }
+  if (!form_.TitleIntroPlaying()) return false;
+  form_.OnKey(table::kNoControl, FormKeyOf(key).value_or(table::Key::Other), key.isAutoRepeat());
   Sync();
   return true;
 }

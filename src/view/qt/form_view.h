@@ -54,6 +54,8 @@ class FormView : public QWidget {
   int Forward(const table::PointerEvent& event);
   // A key on the focused control becomes a key of the form; the focus goes where the form says.
   bool ForwardKey(QObject* watched, const QKeyEvent& key);
+  // Any key but a lone modifier ends the title intro, whatever has the focus.
+  bool EndIntroByKey(const QKeyEvent& key);
   table::PointerEvent PointerEventFor(const QWidget& receiver, const QMouseEvent& mouse) const;
   void KeepPointerEventsComing();
   void ApplyWindow(bool changed);
