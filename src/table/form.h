@@ -170,6 +170,8 @@ class frmReading {
   std::array<int, kStripPictures> Picture3{};  // the help strip's miniatures; element 7 does not exist
   int Picture2 = -1;                           // the intro canvas
   std::array<int, kTitleLetters> Text8{};      // the title letters on it
+  // A frame round the position a carried back would land on if let go now: top, bottom, left, right.
+  std::array<int, 4> DropMark{};
 
   // --- the card catalogue and the reading state ---
   deck::CardTable Cards;
@@ -217,6 +219,11 @@ class frmReading {
   void imgBack_MouseDown(int i, const PointerEvent& event);
   void DragTo(const PointerEvent& event);
   void DropDraggedBack();
+  // The empty position whose drop window holds the carried back's corner, or -1.
+  int DropPosition() const;
+  void BuildPositionMarks();
+  // Frames position p's card (its name with it, once shown); p < 0 takes the frame away.
+  void MarkPosition(const std::array<int, 4>& frame, int p);
   void LandOnPosition(int p);
   int FirstEmptyPosition() const;
   void PlaceBack(int slot);
