@@ -172,6 +172,8 @@ class frmReading {
   std::array<int, kTitleLetters> Text8{};      // the title letters on it
   // A frame round the position a carried back would land on if let go now: top, bottom, left, right.
   std::array<int, 4> DropMark{};
+  // A frame round the card whose position the side panel is showing.
+  std::array<int, 4> ReaderMark{};
 
   // --- the card catalogue and the reading state ---
   deck::CardTable Cards;
@@ -245,6 +247,10 @@ class frmReading {
   void Command5_Click();
   void Command7_Click();
   void ShowPosition(int k);
+  // The position the side panel shows in sight, or -1 (folded away, showing help, nothing read).
+  int PositionRead() const;
+  // The reader's frame moved to the position read; run as every event ends.
+  void FollowReader() { MarkPosition(ReaderMark, PositionRead()); }
   // Help.
   void Command3_Click();
 
@@ -257,6 +263,7 @@ class frmReading {
   void EndTitleIntro();
   void DrawParticle(int i, int halfSide, Colour colour);
 
+  int RoutedPointer(const PointerEvent& event);
   void RoutePointer(int control, const PointerEvent& event);
   void PressButton(int control, const PointerEvent& event);
   void BuildControls();

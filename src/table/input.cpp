@@ -9,6 +9,13 @@ namespace table {
 int frmReading::OnPointer(const PointerEvent& event) {
   using Kind = PointerEvent::Kind;
   if (event.kind == Kind::Down) keyboard.inUse = false;
+  const int target = RoutedPointer(event);
+  FollowReader();
+  return target;
+}
+
+int frmReading::RoutedPointer(const PointerEvent& event) {
+  using Kind = PointerEvent::Kind;
   if (drag.active && event.kind == Kind::Move && (event.button & drag.button) == 0) {
     DragTo(event);
     DropDraggedBack();
@@ -81,6 +88,7 @@ void frmReading::OnClick(int control) {
   if (control == Command5) Command5_Click();
   if (control == Command6) Command6_Click();
   if (control == Command7) Command7_Click();
+  FollowReader();
 }
 
 void frmReading::OnTimer(TimerId id) {
@@ -98,6 +106,7 @@ void frmReading::OnTimer(TimerId id) {
   }();
   assert(id >= 0 && id < static_cast<int>(handlers.size()) && handlers[static_cast<size_t>(id)] != nullptr);
   handlers[static_cast<size_t>(id)](*this, id);
+  FollowReader();
 }
 
 }  // namespace table

@@ -22,6 +22,7 @@ int frmReading::OnKey(int control, Key key, bool autoRepeat) {
   }
   const int focus = autoRepeat && (key == Key::Space || key == Key::Enter) ? control : KeyOn(control, key);
   keyboard.focus = focus;
+  FollowReader();
   return focus;
 }
 

@@ -1,5 +1,5 @@
 // Frames drawn round a position's card: where a carried back would land, so that a drop a little
-// off its mark is seen before the back is let go.
+// off its mark is seen before the back is let go; and which card the side panel is reading.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -12,21 +12,27 @@ namespace {
 constexpr int kMarkThickness = 45;  // twips: three pixels at 96 DPI
 constexpr int kMarkGap = 30;        // between the card's edge and the frame
 constexpr Colour kDropMarkWhite = Colour::Rgb(255, 255, 255);
+// The side panel's own colour, tying the card to the text about it.
+constexpr Colour kReaderMarkColour = kPanelColour;
 
 }  // namespace
 
 void frmReading::BuildPositionMarks() {
   // Added last, so that they lie over the piles and the numbers; the backs, restacked by every
   // table reset, pass over them.
-  for (int n = 0; n < 4; ++n) {
-    Control bar;
-    bar.name = "DropMark(" + std::to_string(n) + ")";
-    bar.index = n;
-    bar.kind = ControlKind::Shape;
-    bar.BackColor = kDropMarkWhite;
-    bar.Visible = false;
-    DropMark[n] = controls.Add(bar);
-  }
+  auto build = [this](const char* name, Colour colour, std::array<int, 4>& frame) {
+    for (int n = 0; n < 4; ++n) {
+      Control bar;
+      bar.name = name + ("(" + std::to_string(n) + ")");
+      bar.index = n;
+      bar.kind = ControlKind::Shape;
+      bar.BackColor = colour;
+      bar.Visible = false;
+      frame[n] = controls.Add(bar);
+    }
+  };
+  build("ReaderMark", kReaderMarkColour, ReaderMark);
+  build("DropMark", kDropMarkWhite, DropMark);
 }
 
 void frmReading::MarkPosition(const std::array<int, 4>& frame, int p) {
