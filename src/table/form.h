@@ -15,6 +15,7 @@
 #include "table/canvas_raster.h"
 #include "table/change_set.h"
 #include "table/controls.h"
+#include "table/device_geometry.h"
 #include "table/dragging.h"
 #include "table/heard.h"
 #include "table/input.h"
@@ -210,6 +211,8 @@ class frmReading {
   bool SetPicture(int id, const PictureRef& picture);
 
   int PixelsPerInch() const { return pixelsPerInch_; }
+  // The twips and pixels of this screen and layout mode; a view adds its own pixel ratio.
+  DeviceGeometry Geometry() const;
 
  private:
   // Handlers, by control and event.

@@ -369,6 +369,34 @@ TEST(FormView, FacesReplacedOnDiskShowAsTheyAreNow) {
   }
 }
 
+// A back covers the box its layout is made for, whatever the scale of the screen: 780 x 1020 twips
+// in the Standard layout, 624 x 816 in the Large (pictures of 120 DPI), drawn larger on finer
+// screens. Run at scales 1, 1.25 and 2.
+TEST(FormView, BacksFillTheirBoxesAtAnyScale) {
+  Program program;
+  program.WriteBack(GreenBack());
+  program.Start();
+  const table::frmReading& form = *program.form;
+  const table::Control& back = form.controls[form.imgBack[25]];  // the last of its row: wholly seen
+  const bool standard = form.LayoutMode == table::Layout::Standard;
+  const int width = standard ? 780 : 624, height = standard ? 1020 : 816;
+  const double devicePerTwip = form.PixelsPerInch() / 1440.0;
+  auto device = [&](int twips) { return static_cast<int>(std::floor(twips * devicePerTwip)); };
+
+  const QImage shot = program.window->grab().toImage();
+  ASSERT_EQ(shot.width(), qRound(program.window->width() * program.window->devicePixelRatioF()));
+  int missing = 0;
+  // Within a device pixel of the box's edges, for the rounding of the two sizes.
+  for (int y = device(back.Top) + 1; y < device(back.Top + height) - 1; ++y) {
+    for (int x = device(back.Left) + 1; x < device(back.Left + width) - 1; ++x) {
+      missing += shot.pixelColor(x, y) != QColor(0, 200, 0);
+    }
+  }
+  EXPECT_EQ(missing, 0);
+  // and no further: the table's brown right of it
+  EXPECT_EQ(shot.pixelColor(device(back.Left + width) + 2, device(back.Top) + 5), QColor(128, 64, 0));
+}
+
 // A back too large for its row still shows and is still carried wherever it reaches into the
 // window: what is drawn follows the form's records, not where a screen reader is told it lies.
 TEST(FormView, BacksTooLargeForTheRowStillShow) {

@@ -62,7 +62,8 @@ FormView::FormView(table::frmReading& form, Build build, QWidget* parent) : QWid
   setMouseTracking(true);
   installEventFilter(this);
 
-  projection_.geometry = {form_.PixelsPerInch(), devicePixelRatioF()};
+  projection_.geometry = form_.Geometry();
+  projection_.geometry.devicePixelRatio = devicePixelRatioF();
   projection_.pixmapFor = [this](const table::PictureRef& picture) { return PixmapFor(picture); };
 
   widgets_.resize(static_cast<size_t>(form_.controls.size()), nullptr);
@@ -349,7 +350,7 @@ void FormView::ApplyWindow(bool changed) {
 QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
   if (picture.source == table::PictureRef::Source::File) {
     const auto* decoded = dynamic_cast<const QtPicture*>(picture.decoded.get());
-    return decoded != nullptr ? decoded->Pixmap() : QPixmap();
+    return decoded != nullptr ? Drawn(decoded->Pixmap()) : QPixmap();
   }
   // Built-in pictures, made once each.
   const QString key = BuiltInPath(picture);
@@ -358,8 +359,24 @@ QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
   QPixmap pixmap = QPixmap::fromImage(ReadBuiltInImage(key));
   // Pictures keep their own pixel size whatever the scale of the screen.
   pixmap.setDevicePixelRatio(projection_.geometry.devicePixelRatio);
+  pixmap = Drawn(pixmap);
   builtIn_.insert(key, pixmap);
   return pixmap;
+}
+
+// The picture at the size the form draws it, in device pixels.
+QPixmap FormView::Drawn(const QPixmap& own) {
+  const table::DeviceGeometry& g = projection_.geometry;
+  if (g.pictureScale == 1.0 || own.isNull()) return own;
+  // The 78 backs share one picture, and a face is shown again at each reveal: each is scaled once.
+  if (scaled_.size() > kScaledKept) scaled_.clear();
+  auto cached = scaled_.find(own.cacheKey());
+  if (cached != scaled_.end()) return *cached;
+  QPixmap drawn = own.scaled(g.DrawnPicturePixels(own.width()), g.DrawnPicturePixels(own.height()),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  drawn.setDevicePixelRatio(own.devicePixelRatio());
+  scaled_.insert(own.cacheKey(), drawn);
+  return drawn;
 }
 
 }  // namespace view

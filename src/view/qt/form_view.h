@@ -63,6 +63,7 @@ class FormView : public QWidget {
   void ApplyFocus(int control);
   QSize FrameExtra() const;
   QPixmap PixmapFor(const table::PictureRef& picture);
+  QPixmap Drawn(const QPixmap& own);
 
   table::frmReading& form_;
   Projection projection_;
@@ -70,6 +71,8 @@ class FormView : public QWidget {
   QSize appliedFrame_{0, 0};
   bool windowApplied_ = false;
   QHash<QString, QPixmap> builtIn_;  // the built-in pictures, which never change
+  static constexpr qsizetype kScaledKept = 64;
+  QHash<qint64, QPixmap> scaled_;  // pictures drawn larger than their own size, by their source
   CanvasWidget* canvas_ = nullptr;
   std::unique_ptr<AccessibleTable> accessible_;  // made once every control has its widget
   bool restComing_ = false;
