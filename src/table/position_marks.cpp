@@ -9,8 +9,8 @@
 namespace table {
 namespace {
 
-constexpr int kMarkThickness = 45;  // twips: three pixels at 96 DPI
-constexpr int kMarkGap = 30;        // between the card's edge and the frame
+// Drawn against the card's edge, where it leaves the position number to its left in sight.
+constexpr int kMarkThickness = 30;  // twips: two pixels at 96 DPI
 constexpr Colour kDropMarkWhite = Colour::Rgb(255, 255, 255);
 // The side panel's own colour, tying the card to the text about it.
 constexpr Colour kReaderMarkColour = kPanelColour;
@@ -53,10 +53,10 @@ void frmReading::MarkPosition(const std::array<int, 4>& frame, int p) {
     right = std::max(right, name.Left + name.Width);
     bottom = std::max(bottom, name.Top + name.Height);
   }
-  left -= kMarkGap + kMarkThickness;
-  top -= kMarkGap + kMarkThickness;
-  right += kMarkGap + kMarkThickness;
-  bottom += kMarkGap + kMarkThickness;
+  left -= kMarkThickness;
+  top -= kMarkThickness;
+  right += kMarkThickness;
+  bottom += kMarkThickness;
   const std::array<Place, 4> corners = {Place{left, top}, Place{left, bottom - kMarkThickness}, Place{left, top},
                                         Place{right - kMarkThickness, top}};
   for (int n = 0; n < 4; ++n) {

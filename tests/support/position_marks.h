@@ -9,15 +9,15 @@
 
 namespace testing_support {
 
-// The position a frame of four bars surrounds (its card, and the card's name once shown, with a
-// gap and the frame's width all round), or -1 when the frame is hidden; any other shape fails.
+// The position a frame of four bars surrounds (its card, and the card's name once shown, with the
+// frame's width all round), or -1 when the frame is hidden; any other shape fails.
 inline int FramedPosition(const table::frmReading& form, const std::array<int, 4>& frame) {
   const table::Control& top = form.controls[frame[0]];
   if (!top.Visible) {
     for (int id : frame) EXPECT_FALSE(form.controls[id].Visible);
     return -1;
   }
-  constexpr int kAround = 30 + 45, kBar = 45;
+  constexpr int kAround = 30, kBar = 30;  // two pixels at 96 DPI
   for (int p = 0; p < table::kPositions; ++p) {
     const table::Control& pile = form.controls[form.imgPile[p]];
     const table::Control& name = form.controls[form.Label1[p]];
