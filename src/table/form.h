@@ -85,8 +85,9 @@ class frmReading {
   void OnClick(int control);
   void OnTimer(TimerId id);
   // A key pressed on the control that has the keyboard focus: during the title intro any key,
-  // with or without a control, only ends the intro. Space or Enter does what a click does, the arrow keys move among
-  // the backs and the spread names, Tab and BackTab go through the focus order. A key held down clicks once: its
+  // with or without a control, only ends the intro. Space or Enter does what a click does (nothing
+  // while a back is being dragged), the arrow keys move among the backs and the spread names, Tab
+  // and BackTab go through the focus order. A key held down clicks once: its
   // repeats do nothing. Gives the control that has the focus afterwards.
   int OnKey(int control, Key key, bool autoRepeat = false);
   // The window system moved the focus itself (a click into a text box).

@@ -1,5 +1,6 @@
 // The keyboard: Space and Enter do what a click does, the arrow keys move among the backs and the
-// spread names, and Enter on a back places it as a drop on the first empty position would.
+// spread names, and Enter on a back places it as a drop on the first empty position would. While
+// a back is being dragged, Space and Enter do nothing.
 #include <algorithm>
 #include <cstdlib>
 
@@ -30,6 +31,9 @@ int frmReading::KeyOn(int control, Key key) {
   if (key == Key::Tab || key == Key::BackTab) return NextInFocusOrder(control, key == Key::Tab ? 1 : -1);
   const Control& c = controls[control];
   const bool activate = key == Key::Space || key == Key::Enter;
+  // While a back is carried, the reading underneath it stays as it is: a click would place
+  // another back, shuffle, open or change the spread under it. The focus may still move.
+  if (activate && drag.active) return control;
   switch (c.array) {
     case ControlArray::Picture1:
       if (activate) SelectSpread(c.index);

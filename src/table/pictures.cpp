@@ -1,3 +1,6 @@
+#include <cstdint>
+
+#include "platform/picture_limits.h"
 #include "table/form.h"
 
 namespace table {
@@ -22,7 +25,11 @@ std::optional<platform::PixelSize> BuiltInSize(const PictureRef& picture) {
 
 }  // namespace
 
-int frmReading::PixelsToTwips(int pixels) const { return (pixels * 1440 + pixelsPerInch_ / 2) / pixelsPerInch_; }
+// Pictures are within their limit and the resolution is a sane one, but the product of a side
+// and 1440 need not fit in 32 bits on the way.
+int frmReading::PixelsToTwips(int pixels) const {
+  return static_cast<int>((std::int64_t{pixels} * 1440 + pixelsPerInch_ / 2) / pixelsPerInch_);
+}
 
 DeviceGeometry frmReading::Geometry() const {
   DeviceGeometry geometry;
@@ -47,7 +54,7 @@ bool frmReading::SetPicture(int id, const PictureRef& picture) {
   // Read now, as the file is now: a picture replaced on disk shows as it is at its next show.
   PictureRef loaded = picture;
   loaded.decoded = services_.pictures.Load(picture.path);
-  if (!loaded.decoded) return false;
+  if (!loaded.decoded || !platform::IsShowableSize(loaded.decoded->Size())) return false;
   SetPicture(id, loaded, loaded.decoded->Size());
   return true;
 }

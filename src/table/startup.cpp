@@ -1,10 +1,11 @@
 // Loading of the reading window: the shortcut, the layout mode and the placing of every control.
+#include "platform/picture_limits.h"
 #include "table/form.h"
 
 namespace table {
 
 frmReading::frmReading(FormServices services)
-    : services_(std::move(services)), pixelsPerInch_(services_.screen.PixelsPerInch()) {
+    : services_(std::move(services)), pixelsPerInch_(platform::SanePixelsPerInch(services_.screen.PixelsPerInch())) {
   PlacedSlot.fill(-1);
   BuildControls();
 }
@@ -89,12 +90,13 @@ void frmReading::LoadBackPictures() {
   PictureRef back = PictureRef::File(PictureFolder() / "Bck.bmp");
   // One reading of the file serves all 78 backs: they all show the same picture.
   back.decoded = services_.pictures.Load(back.path);
+  const bool showable = back.decoded && platform::IsShowableSize(back.decoded->Size());
   for (int id : imgBack) {
     Control& box = controls[id];
     box.Border = false;
     box.Width = k.backWidthBeforePicture;
     box.Height = k.backHeightBeforePicture;
-    if (back.decoded) SetPicture(id, back, back.decoded->Size());
+    if (showable) SetPicture(id, back, back.decoded->Size());
   }
 }
 

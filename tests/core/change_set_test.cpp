@@ -21,14 +21,21 @@ std::string Describe(const table::frmReading& form, const table::ChangeSet& chan
       {table::kFontField, "font"},         {table::kColourField, "colour"},   {table::kAlignField, "align"}};
   std::string out = changes.window ? "window " : "";
   for (const table::ControlChange& change : changes.controls) {
-    out += form.controls[change.control].name + ":";
-    std::string fields;
+    out += form.controls[change.control].name;
+    char separator = ':';
     for (const auto& [bit, name] : kFields) {
-      if (change.fields & bit) fields += (fields.empty() ? "" : "+") + std::string(name);
+      if ((change.fields & bit) == 0) continue;
+      out += separator;
+      out += name;
+      separator = '+';
     }
-    out += fields + " ";
+    out += ' ';
   }
-  for (int id : changes.raised) out += "raised " + form.controls[id].name + " ";
+  for (int id : changes.raised) {
+    out += "raised ";
+    out += form.controls[id].name;
+    out += ' ';
+  }
   if (!out.empty()) out.pop_back();
   return out;
 }

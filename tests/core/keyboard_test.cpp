@@ -133,6 +133,67 @@ TEST(Keyboard, ButtonsClickAndTheFocusFollowsThePanel) {
   EXPECT_EQ(form.controls[form.Label5].Caption, "1");
 }
 
+// While a back is carried, no key changes the reading underneath it: Space and Enter do nothing
+// (a click would place another back, shuffle the deck, open the cards or pick another spread
+// under the carried one), the arrow keys and Tab only move the focus. The drop then lands the
+// carried back, and only it, as it would have without the key.
+TEST(Keyboard, KeysDuringADragLeaveTheReadingAsItWas) {
+  using Form = table::frmReading;
+  const struct {
+    const char* what;
+    int (*control)(const Form&);
+    Key key;
+  } presses[] = {
+      {"Enter on a back", [](const Form& f) { return f.imgBack[5]; }, Key::Enter},
+      {"Space on a back", [](const Form& f) { return f.imgBack[5]; }, Key::Space},
+      {"Right on a back", [](const Form& f) { return f.imgBack[5]; }, Key::Right},
+      {"Down on a back", [](const Form& f) { return f.imgBack[5]; }, Key::Down},
+      {"Tab on a back", [](const Form& f) { return f.imgBack[5]; }, Key::Tab},
+      {"Enter on a spread name", [](const Form& f) { return f.Picture1[3]; }, Key::Enter},
+      {"Space on Shuffle", [](const Form& f) { return f.Command2; }, Key::Space},
+      {"Enter on Open", [](const Form& f) { return f.Command1; }, Key::Enter},
+      {"Enter on Help", [](const Form& f) { return f.Command3; }, Key::Enter},
+      {"Space on Outcome", [](const Form& f) { return f.Command4; }, Key::Space},
+  };
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.what);
+    FormFixture fixture;
+    table::frmReading& form = fixture.Load();
+    fixture.AllFacesLoad();
+    form.OnKey(form.imgBack[10], Key::Enter);  // one card already lies on position 1
+    const table::Control& carried = form.controls[form.imgBack[0]];
+    const int grabX = carried.Left + 100, grabY = carried.Top + 100;
+    fixture.Pointer(table::PointerEvent::Kind::Move, grabX, grabY, 0);
+    fixture.Pointer(table::PointerEvent::Kind::Down, grabX, grabY);
+    fixture.Pointer(table::PointerEvent::Kind::Move, grabX + 500, grabY - 2000);
+    const auto placed = form.PlacedSlot;
+    const auto spread = form.menu.SelectedSpread;
+    const auto style = form.shuffle.ShuffleStyle;
+    const int width = form.window.Width;
+    const table::Control before = carried;
+
+    form.OnKey(press.control(form), press.key);
+    fixture.clock.Advance(3000);
+
+    EXPECT_TRUE(form.drag.active);
+    EXPECT_EQ(form.DraggedSlot, 0);
+    EXPECT_EQ(form.PlacedSlot, placed);
+    EXPECT_EQ(form.menu.SelectedSpread, spread);
+    EXPECT_EQ(form.shuffle.ShuffleStyle, style);
+    EXPECT_FALSE(form.reveal.CardsOpened);
+    EXPECT_EQ(form.window.Width, width);
+    EXPECT_TRUE(form.controls[form.imgBack[0]] == before);
+
+    const int left = spreads::PileLeft(0, 1) - form.OffsetX, top = spreads::PileTop(0, 1) - form.OffsetY;
+    fixture.Pointer(table::PointerEvent::Kind::Move, left + 100, top + 100);
+    fixture.Pointer(table::PointerEvent::Kind::Up, left + 100, top + 100);
+    auto expected = placed;
+    expected[1] = 0;
+    EXPECT_EQ(form.PlacedSlot, expected);
+    EXPECT_FALSE(form.drag.active);
+  }
+}
+
 // Tab reaches nothing while the intro plays, even what the sliding canvas has uncovered; once it is
 // gone the focus starts on the selected spread. The side panel counts only while the window is
 // wide enough to show it.

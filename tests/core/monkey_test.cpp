@@ -17,16 +17,23 @@ namespace {
 
 using table::PointerEvent;
 
+// A key goes to a control, given by its number, as the focus would take it there.
 struct Event {
-  enum class Kind { Down, Move, Up, Wait };
+  enum class Kind { Down, Move, Up, Wait, Key };
   Kind kind;
   int x = 0, y = 0, button = 0, ms = 0;
+  int control = 0;
+  table::Key key = table::Key::Enter;
 };
 
 std::ostream& operator<<(std::ostream& out, const Event& e) {
-  const char* names[] = {"down", "move", "up", "wait"};
+  const char* names[] = {"down", "move", "up", "wait", "key"};
   out << names[static_cast<int>(e.kind)];
   if (e.kind == Event::Kind::Wait) return out << " " << e.ms << "ms";
+  if (e.kind == Event::Kind::Key) {
+    const char* keys[] = {"Space", "Enter", "Left", "Right", "Up", "Down", "Tab", "BackTab"};
+    return out << " " << keys[static_cast<int>(e.key)] << " on control " << e.control;
+  }
   return out << " (" << e.x << "," << e.y << ") button " << e.button;
 }
 
@@ -48,8 +55,27 @@ struct CheckingPictures : testing_support::SizedPictureFiles {
   }
 };
 
+// A key on a control that can take the focus now (Space and Enter most often), or a wait when none
+// can.
+Event RandomKey(std::mt19937& rng, const table::frmReading& form) {
+  auto uniform = [&rng](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+  std::vector<int> focusable;
+  for (int id : form.FocusOrder()) {
+    if (form.Focusable(id)) focusable.push_back(id);
+  }
+  if (focusable.empty()) return {Event::Kind::Wait, 0, 0, 0, 50};
+  const table::Key keys[] = {table::Key::Enter, table::Key::Space,  table::Key::Enter, table::Key::Space,
+                             table::Key::Left,  table::Key::Right,  table::Key::Up,    table::Key::Down,
+                             table::Key::Tab,   table::Key::BackTab};
+  Event e{Event::Kind::Key};
+  e.control = focusable[static_cast<size_t>(uniform(0, static_cast<int>(focusable.size()) - 1))];
+  e.key = keys[uniform(0, 9)];
+  return e;
+}
+
 // The next few events: mostly what a person does (clicks on the buttons and the menu, backs
-// dragged towards the piles, pauses), mixed with stray presses, moves and releases anywhere.
+// dragged towards the piles, keys on what has the focus, pauses), keys pressed while a back is
+// carried, and stray presses, moves and releases anywhere.
 std::vector<Event> RandomGesture(std::mt19937& rng, const table::frmReading& form) {
   auto uniform = [&rng](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
   auto middle = [&form](int id) {
@@ -85,10 +111,12 @@ std::vector<Event> RandomGesture(std::mt19937& rng, const table::frmReading& for
       gesture.push_back({Event::Kind::Move, grabX + (dropX - grabX) * step / 3, grabY + (dropY - grabY) * step / 3,
                          table::kLeftButton, 0});
       if (uniform(0, 3) == 0) gesture.push_back({Event::Kind::Wait, 0, 0, 0, uniform(0, 200)});
+      if (uniform(0, 4) == 0) gesture.push_back(RandomKey(rng, form));
     }
     gesture.push_back({Event::Kind::Up, dropX, dropY, table::kLeftButton, 0});
     return gesture;
   }
+  if (pick >= 92) return {RandomKey(rng, form)};
   // A stray event anywhere, on the window or far off it.
   const int x = uniform(-2000, 14000), y = uniform(-2000, 11000);
   const Event::Kind kinds[] = {Event::Kind::Move, Event::Kind::Down, Event::Kind::Up};
@@ -117,6 +145,11 @@ std::string Broken(const testing_support::FormFixture& f, const CheckingPictures
   }
   const int n = spreads::PositionCount(form.menu.SelectedSpread);
   std::array<int, 78> placedTwice{};
+  // A back being carried is in the hand, on no position.
+  if (form.drag.active &&
+      std::find(form.PlacedSlot.begin(), form.PlacedSlot.end(), form.DraggedSlot) != form.PlacedSlot.end()) {
+    why << "carried back " << form.DraggedSlot << " also lies on a position; ";
+  }
   for (int p = 0; p < table::kPositions; ++p) {
     const int slot = form.PlacedSlot[p];
     const table::Control& pile = form.controls[form.imgPile[p]];
@@ -157,7 +190,7 @@ std::string Broken(const testing_support::FormFixture& f, const CheckingPictures
 
 // How much of the program a walk reached, so that a walk that never gets anywhere cannot pass.
 struct Reached {
-  long landings = 0, faces = 0, shuffles = 0, spreadPicks = 0, readerSteps = 0;
+  long landings = 0, faces = 0, shuffles = 0, spreadPicks = 0, readerSteps = 0, keysWhileCarrying = 0;
 };
 
 // Plays the events on a fresh program; gives the index of the first event after which something
@@ -199,6 +232,12 @@ std::pair<long, std::string> Play(const std::vector<Event>& events, std::vector<
         break;
       case Event::Kind::Up:
         f.Pointer(PointerEvent::Kind::Up, e.x, e.y, e.button);
+        break;
+      case Event::Kind::Key:
+        // Keys reach only what can have the focus, as in the window.
+        if (!f.form->Focusable(e.control)) break;
+        if (reached != nullptr && form.drag.active) ++reached->keysWhileCarrying;
+        f.form->OnKey(e.control, e.key);
         break;
     }
     std::string broken = Broken(f, pictures, shownBefore);
@@ -269,9 +308,10 @@ TEST(Monkey, TwoHundredThousandRandomEventsKeepTheReadingWhole) {
     EXPECT_GT(reached.shuffles, 500);
     EXPECT_GT(reached.spreadPicks, 500);
     EXPECT_GT(reached.readerSteps, 1000);
+    EXPECT_GT(reached.keysWhileCarrying, 1000);
     std::cout << "reached: " << reached.landings << " landings, " << reached.faces << " events with faces shown, "
               << reached.shuffles << " shuffles, " << reached.spreadPicks << " spread picks, " << reached.readerSteps
-              << " reader steps\n";
+              << " reader steps, " << reached.keysWhileCarrying << " keys while a back was carried\n";
     return;
   }
   events.resize(static_cast<size_t>(failedAt + 1));

@@ -11,6 +11,8 @@ using table::PictureRef;
 TEST(Pictures, BoxesTakeThePictureSizeOrStayAsTheyWere) {
   testing_support::FormFixture fixture(platform::AppliedDpi::Number(120), 120);
   fixture.pictures.loadable["/opt/vv/cards/maj00.bmp"] = {59, 73};
+  fixture.pictures.loadable["/opt/vv/cards/wide.bmp"] = {1600000, 73};  // beyond the picture limit
+  fixture.pictures.loadable["/opt/vv/cards/big.bmp"] = {2048, 2048};    // at it
   table::frmReading& form = fixture.Load();
   const int pile = form.imgPile[0];
 
@@ -22,6 +24,9 @@ TEST(Pictures, BoxesTakeThePictureSizeOrStayAsTheyWere) {
       {PictureRef::RevealFrame(1), true, 624, 816},
       {PictureRef::File("/opt/vv/cards/maj00.bmp"), true, 708, 876},
       {PictureRef::File("/opt/vv/cards/missing.bmp"), false, 708, 876},
+      {PictureRef::File("/opt/vv/cards/wide.bmp"), false, 708, 876},
+      {PictureRef::File("/opt/vv/cards/big.bmp"), true, 24576, 24576},
+      {PictureRef::File("/opt/vv/cards/maj00.bmp"), true, 708, 876},
       {PictureRef::StripPicture(3), true, 312, 408},
       {PictureRef::None(), true, 312, 408},
   };

@@ -1,6 +1,8 @@
 // Start-up: the layout mode from the applied DPI and every control placed for it.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/fake_platform.h"
 
 namespace {
@@ -201,3 +203,48 @@ TEST(StartupLayout, LargeScreenBackIsItsPixelSizeInTwips) {
 }
 
 }  // namespace
+
+// A screen resolution that is no sane number (a scale factor of 0 rounds it to 0, NaN and
+// infinity come out as anything) counts as 96: pictures take their 96-DPI size, and nothing
+// divides by zero.
+TEST(StartupLayout, ScreenResolutionThatIsNoSaneNumberCountsAs96) {
+  const struct {
+    int pixelsPerInch, taken, backWidth;
+  } cases[] = {
+      {0, 96, 780},       {-96, 96, 780}, {23, 96, 780},   {2401, 96, 780},  {INT_MAX, 96, 780},
+      {INT_MIN, 96, 780}, {24, 24, 3120}, {120, 120, 624}, {2400, 2400, 31},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pixelsPerInch);
+    FormFixture fixture(AppliedDpi::Number(96), c.pixelsPerInch);
+    fixture.pictures.loadable[fixture.BackFile()] = {52, 68};
+    table::frmReading& form = fixture.Load();
+    EXPECT_EQ(form.PixelsPerInch(), c.taken);
+    EXPECT_EQ(form.controls[form.imgBack[0]].Width, c.backWidth);
+  }
+}
+
+// A back beyond the picture limit cannot be loaded, like a missing one: the built-in back shows.
+// 1.6 million pixels are more twips than 32 bits hold.
+TEST(StartupLayout, BackBeyondThePictureLimitIsNotLoaded) {
+  const struct {
+    platform::PixelSize size;
+    bool loaded;
+    int width, height;
+  } cases[] = {
+      {{1600000, 68}, false, 885, 1095}, {{52, 1600000}, false, 885, 1095},  {{2049, 68}, false, 885, 1095},
+      {{0, 68}, false, 885, 1095},       {{2048, 2048}, true, 30720, 30720},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.width << " x " << c.size.height);
+    FormFixture fixture;
+    fixture.pictures.loadable[fixture.BackFile()] = c.size;
+    table::frmReading& form = fixture.Load();
+    for (int id : form.imgBack) {
+      EXPECT_EQ(form.controls[id].Picture,
+                c.loaded ? table::PictureRef::File(fixture.BackFile()) : table::PictureRef::BuiltInBack());
+      EXPECT_EQ(form.controls[id].Width, c.width);
+      EXPECT_EQ(form.controls[id].Height, c.height);
+    }
+  }
+}

@@ -8,6 +8,7 @@
 
 #include "app/about.h"
 #include "app/command_line.h"
+#include "app/qt/no_display.h"
 #include "platform/system_random.h"
 #include "table/form.h"
 #include "view/qt/about_dialog.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
 #ifndef _WIN32
   platform::FontConfigWarmUp fonts;  // while the application connects to the display
 #endif
+  program::ExitPlainlyWhenNoDisplayOpens();
   QApplication app(argc, argv);
   // One style on every desktop, so that the buttons show their own back colours.
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);

@@ -1,12 +1,12 @@
 #include "platform/linux/desktop_shortcut.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "platform/linux/replace_file.h"
+#include "platform/linux/small_file.h"
 
 namespace platform {
 namespace {
@@ -15,10 +15,23 @@ constexpr const char* kLauncherName = "Velora's Vudove.desktop";
 // The program's name: its executable, the folder it is installed in and its icon.
 constexpr const char* kProgramName = "velora-vudove";
 
-// Reads XDG_DESKTOP_DIR="..." from a user-dirs.dirs file; only "$HOME/..." or absolute paths count.
+// A user-dirs.dirs file is a few hundred bytes; anything much larger is not one.
+constexpr std::size_t kMostUserDirsBytes = 64 * 1024;
+
+// An absolute path from the environment; the XDG rules say a relative one is to be ignored.
+std::optional<std::filesystem::path> AbsoluteVariable(const EnvironmentLookup& environment, const char* name) {
+  const auto value = environment(name);
+  if (!value || value->empty() || value->front() != '/') return std::nullopt;
+  return std::filesystem::path(*value);
+}
+
+// Reads XDG_DESKTOP_DIR="..." from a user-dirs.dirs file. The format allows only "$HOME/..." (or
+// "$HOME" itself) and absolute paths; anything else is ignored.
 std::optional<std::filesystem::path> DesktopFromUserDirs(const std::filesystem::path& file,
                                                          const std::filesystem::path& home) {
-  std::ifstream in(file);
+  const auto contents = ReadSmallFile(file, kMostUserDirsBytes);
+  if (!contents) return std::nullopt;
+  std::istringstream in(*contents);
   std::string line;
   while (std::getline(in, line)) {
     const std::string key = "XDG_DESKTOP_DIR=\"";
@@ -29,7 +42,10 @@ std::optional<std::filesystem::path> DesktopFromUserDirs(const std::filesystem::
       if (value[i] == '\\' && i + 1 < value.size()) ++i;
       unescaped += value[i];
     }
-    if (unescaped.rfind("$HOME", 0) == 0) return home / std::filesystem::path(unescaped.substr(5)).relative_path();
+    const std::string homeVariable = "$HOME";
+    if (unescaped == homeVariable || unescaped.rfind(homeVariable + "/", 0) == 0) {
+      return home / std::filesystem::path(unescaped.substr(homeVariable.size())).relative_path();
+    }
     if (!unescaped.empty() && unescaped.front() == '/') return std::filesystem::path(unescaped);
   }
   return std::nullopt;
@@ -139,14 +155,12 @@ std::optional<std::string> ProcessEnvironment(const std::string& name) {
 }
 
 std::optional<std::filesystem::path> DesktopFolder(const EnvironmentLookup& environment) {
-  if (auto desktop = environment("XDG_DESKTOP_DIR"); desktop && !desktop->empty()) return *desktop;
-  const auto home = environment("HOME");
-  if (!home || home->empty()) return std::nullopt;
-  const auto config = environment("XDG_CONFIG_HOME");
-  const std::filesystem::path configHome =
-      config && !config->empty() ? std::filesystem::path(*config) : std::filesystem::path(*home) / ".config";
+  if (auto desktop = AbsoluteVariable(environment, "XDG_DESKTOP_DIR")) return desktop;
+  const auto home = AbsoluteVariable(environment, "HOME");
+  if (!home) return std::nullopt;
+  const std::filesystem::path configHome = AbsoluteVariable(environment, "XDG_CONFIG_HOME").value_or(*home / ".config");
   if (auto desktop = DesktopFromUserDirs(configHome / "user-dirs.dirs", *home)) return desktop;
-  return std::filesystem::path(*home) / "Desktop";
+  return *home / "Desktop";
 }
 
 std::optional<std::filesystem::path> LauncherFile(const EnvironmentLookup& environment) {
@@ -195,26 +209,8 @@ void LinuxDesktopShortcut::Write() {
   std::error_code error;
   const auto target = LauncherFile(environment_);
   if (!target || !std::filesystem::is_directory(target->parent_path(), error)) return;
-
-  const std::filesystem::path temporary =
-      target->parent_path() / (std::string(".") + kLauncherName + "." + std::to_string(::getpid()) + ".tmp");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out << *text;
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary, error);
-      return;
-    }
-  }
   // Launchers on a desktop must be executable to be trusted by most file managers.
-  std::filesystem::permissions(
-      temporary,
-      std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
-      std::filesystem::perm_options::add, error);
-  std::filesystem::rename(temporary, *target, error);
-  if (error) std::filesystem::remove(temporary, error);
+  ReplaceFileInFolder(target->parent_path(), target->filename(), *text, 0755);
 }
 
 }  // namespace platform

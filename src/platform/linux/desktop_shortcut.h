@@ -13,7 +13,9 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 std::optional<std::string> ProcessEnvironment(const std::string& name);
 
 // The user's desktop folder by the XDG user-dirs rules: $XDG_DESKTOP_DIR, then the entry in
-// $XDG_CONFIG_HOME/user-dirs.dirs (~/.config by default), then ~/Desktop.
+// $XDG_CONFIG_HOME/user-dirs.dirs (~/.config by default), then ~/Desktop. Relative paths in these
+// variables and entries are ignored, as the rules say, and so is a user-dirs.dirs that is no
+// small plain file; without an absolute $HOME there is no desktop folder.
 std::optional<std::filesystem::path> DesktopFolder(const EnvironmentLookup& environment);
 
 // The launcher's file, "Velora's Vudove.desktop" in the desktop folder.
@@ -34,8 +36,9 @@ std::optional<std::string> LauncherText(const std::filesystem::path& executable,
                                         const EnvironmentLookup& environment = ProcessEnvironment);
 
 // Writes "Velora's Vudove.desktop" for the running executable into the desktop folder, when that
-// folder exists and the executable can be named, through a temporary file and a rename. An
-// existing launcher is left alone when the new one cannot be written. Failures are swallowed.
+// folder exists and the executable can be named, through a temporary file and a rename. The
+// launcher is executable, unless the person narrowed its mode. An existing launcher is left alone
+// when the new one cannot be written. Failures are swallowed.
 class LinuxDesktopShortcut : public DesktopShortcut {
  public:
   LinuxDesktopShortcut(std::filesystem::path executable, EnvironmentLookup environment = ProcessEnvironment);

@@ -8,12 +8,12 @@
 #include <QImageReader>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <iterator>
+#include <new>
 #include <system_error>
 
 #include "platform/bitmap_file.h"
+#include "platform/linux/small_file.h"
+#include "platform/picture_limits.h"
 
 namespace view {
 
@@ -30,25 +30,34 @@ std::filesystem::path RunningExecutable() {
 }
 
 std::optional<QByteArray> ReadFileBytes(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  try {
+    const auto bytes = platform::ReadSmallFile(file, platform::kMostPictureFileBytes);
+    if (!bytes) return std::nullopt;
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
 }
 
 QImage ReadImage(const QByteArray& contents) {
   const char* format = nullptr;
   if (contents.startsWith("BM")) format = "bmp";
   if (contents.startsWith("\x89PNG\r\n\x1a\n")) format = "png";
-  QBuffer buffer;
-  buffer.setData(contents);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
-  if (format != nullptr) reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  try {
+    QBuffer buffer;
+    buffer.setData(contents);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    if (format != nullptr) reader.setAutoDetectImageFormat(false);
+    // The size its header gives, where the format has one, decides before any pixel is decoded.
+    const QSize announced = reader.size();
+    if (announced.isValid() && !platform::IsShowableSize({announced.width(), announced.height()})) return {};
+    QImage image = reader.read();
+    if (!image.isNull() && !platform::IsShowableSize({image.width(), image.height()})) return {};
+    return image;
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 QImage ReadBuiltInImage(const QString& resource) {
@@ -59,24 +68,32 @@ QImage ReadBuiltInImage(const QString& resource) {
 
 int QtDisplay::PixelsPerInch() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return 96;
-  return static_cast<int>(std::lround(screen->logicalDotsPerInch() * screen->devicePixelRatio()));
+  if (screen == nullptr) return platform::kUsualPixelsPerInch;
+  return platform::SanePixelsPerInch(screen->logicalDotsPerInch() * screen->devicePixelRatio());
 }
 
 platform::AppliedDpi QtDisplay::ReadAppliedDpi() { return platform::AppliedDpi::Number(PixelsPerInch()); }
 
-std::shared_ptr<const platform::DecodedPicture> QtPictureFiles::Load(const std::filesystem::path& file) {
+QImage ReadPictureFile(const std::filesystem::path& file) {
   const auto contents = ReadFileBytes(file);
-  if (!contents) return nullptr;
+  if (!contents) return {};
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents->constData());
   const auto size = static_cast<size_t>(contents->size());
-  if (platform::IsTruncatedBitmap({bytes, std::min<size_t>(size, 64)}, size)) return nullptr;
-  const QImage image = ReadImage(*contents);
-  if (image.isNull()) return nullptr;
-  QPixmap pixmap = QPixmap::fromImage(image);
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  pixmap.setDevicePixelRatio(screen != nullptr ? screen->devicePixelRatio() : 1.0);
-  return std::make_shared<QtPicture>(std::move(pixmap));
+  if (platform::IsTruncatedBitmap({bytes, std::min<size_t>(size, 64)}, size)) return {};
+  return ReadImage(*contents);
+}
+
+std::shared_ptr<const platform::DecodedPicture> QtPictureFiles::Load(const std::filesystem::path& file) {
+  try {
+    const QImage image = ReadPictureFile(file);
+    if (image.isNull()) return nullptr;
+    QPixmap pixmap = QPixmap::fromImage(image);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    pixmap.setDevicePixelRatio(screen != nullptr ? screen->devicePixelRatio() : 1.0);
+    return std::make_shared<QtPicture>(std::move(pixmap));
+  } catch (const std::bad_alloc&) {
+    return nullptr;  // no memory for it: it cannot be loaded
+  }
 }
 
 }  // namespace view

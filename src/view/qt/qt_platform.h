@@ -16,19 +16,27 @@ namespace view {
 // UTF-8. Never throws.
 std::filesystem::path RunningExecutable();
 
-// A file's whole contents, read through the native path (Qt would need the name as text, which
-// not every name on Linux is), or nothing when it is not a readable plain file. Never throws.
+// A picture file's whole contents, read through the native path (Qt would need the name as text,
+// which not every name on Linux is), or nothing when it is not a readable plain file within the
+// picture file limit. Nothing else (a pipe, a device) is opened for reading. Never throws.
 std::optional<QByteArray> ReadFileBytes(const std::filesystem::path& file);
 
-// A picture file's contents decoded, or a null image. Bitmaps and PNG, which Qt reads itself, are
-// read as what their first bytes say they are: otherwise Qt loads every image format plugin (and
-// the libraries behind them) to ask each whether it knows the file, a good part of start-up.
+// A picture file's contents decoded, or a null image, also for a picture beyond the size limit
+// (refused from its header before decoding, where the format has one) and when memory runs out.
+// Bitmaps and PNG, which Qt reads itself, are read as what their first bytes say they are:
+// otherwise Qt loads every image format plugin (and the libraries behind them) to ask each
+// whether it knows the file, a good part of start-up. Never throws.
 QImage ReadImage(const QByteArray& contents);
+
+// A picture file as it can be shown, or a null image when it cannot be loaded: missing, no plain
+// file, beyond the limits, a bitmap cut off, or no picture at all. Never throws.
+QImage ReadPictureFile(const std::filesystem::path& file);
 // A picture built into the program (":/pictures/..."), read the same way.
 QImage ReadBuiltInImage(const QString& resource);
 
 // The screen's applied DPI: its logical DPI times its device pixel ratio (96 on a plain
-// display, 120 with a scale factor of 1.25).
+// display, 120 with a scale factor of 1.25); 96 when that is no sane number (a scale factor of 0
+// or NaN).
 class QtDisplay : public platform::DisplaySettings, public platform::ScreenMetrics {
  public:
   platform::AppliedDpi ReadAppliedDpi() override;
