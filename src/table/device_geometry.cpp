@@ -24,6 +24,10 @@ PixelRect DeviceGeometry::ControlRect(const Control& c) const {
   return {ToView(c.Left), ToView(c.Top), ToView(c.Width), ToView(c.Height)};
 }
 
+int DeviceGeometry::DrawnPicturePixels(int ownPixels) const {
+  return static_cast<int>(std::lround(ownPixels * pictureScale));
+}
+
 int DeviceGeometry::PointerTwips(double viewPixels) const {
   const double device = std::floor(viewPixels * devicePixelRatio);
   return static_cast<int>(std::lround(device * kTwipsPerInch / pixelsPerInch));

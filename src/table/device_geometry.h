@@ -16,6 +16,12 @@ struct PixelRect {
 struct DeviceGeometry {
   int pixelsPerInch = 96;
   double devicePixelRatio = 1.0;
+  // Device pixels a picture is drawn on per pixel of its own: 1, but for the Large layout on a
+  // screen finer than 120 DPI, whose boxes and rows are made for 120 DPI pictures.
+  double pictureScale = 1.0;
+
+  // The device pixels a picture's length of its own pixels is drawn on.
+  int DrawnPicturePixels(int ownPixels) const;
 
   // A length or coordinate in twips, in the view's pixels, rounded to the nearest.
   int ToView(int twips) const;

@@ -23,21 +23,32 @@ void frmReading::DragTo(const PointerEvent& event) {
   Control& back = controls[imgBack[DraggedSlot]];
   back.Left = drag.startLeft + event.x - drag.pressX;
   back.Top = drag.startTop + event.y - drag.pressY;
+  // Where it would land shows before it is let go, by the very test the drop makes.
+  MarkPosition(DropMark, DropPosition());
 }
 
-void frmReading::DropDraggedBack() {
-  drag.active = false;
+int frmReading::DropPosition() const {
   const Control& back = controls[imgBack[DraggedSlot]];
   const int s = menu.SelectedSpread;
   for (int p = 0; p < spreads::PositionCount(s); ++p) {
     if (PlacedSlot[p] >= 0) continue;
     const int left = spreads::PileLeft(s, p) - OffsetX, top = spreads::PileTop(s, p) - OffsetY;
     if (back.Left >= left && back.Left <= left + kDropSlackX && back.Top >= top && back.Top <= top + kDropSlackY) {
-      LandOnPosition(p);
-      return;
+      return p;
     }
   }
-  ReturnToRow(DraggedSlot);
+  return -1;
+}
+
+void frmReading::DropDraggedBack() {
+  drag.active = false;
+  MarkPosition(DropMark, -1);
+  const int p = DropPosition();
+  if (p >= 0) {
+    LandOnPosition(p);
+  } else {
+    ReturnToRow(DraggedSlot);
+  }
 }
 
 void frmReading::LandOnPosition(int p) {

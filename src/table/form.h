@@ -15,6 +15,7 @@
 #include "table/canvas_raster.h"
 #include "table/change_set.h"
 #include "table/controls.h"
+#include "table/device_geometry.h"
 #include "table/dragging.h"
 #include "table/heard.h"
 #include "table/input.h"
@@ -66,6 +67,8 @@ class frmReading {
   void Load();
   // The last step of program start, once the window is shown: the title intro begins.
   void StartTitleIntro();
+  // From its start until the canvas has slid away or been dismissed.
+  bool TitleIntroPlaying() const { return services_.timers.IsRunning(kIntroLaunchTimer); }
   // Where the intro canvas's drawing goes; a form that nothing shows draws nowhere.
   void SetCanvas(CanvasSurface* surface) { canvas_ = surface; }
   // The intro canvas's pixels, held here so that any view shows the same memory. A view that shows
@@ -81,9 +84,10 @@ class frmReading {
   // A click on a button, as a press and release on it gives.
   void OnClick(int control);
   void OnTimer(TimerId id);
-  // A key pressed on the control that has the keyboard focus: Space or Enter does what a click
-  // does (nothing while a back is being dragged), the arrow keys move among the backs and the
-  // spread names, Tab and BackTab go through the focus order. A key held down clicks once: its
+  // A key pressed on the control that has the keyboard focus: during the title intro any key,
+  // with or without a control, only ends the intro. Space or Enter does what a click does (nothing
+  // while a back is being dragged), the arrow keys move among the backs and the spread names, Tab
+  // and BackTab go through the focus order. A key held down clicks once: its
   // repeats do nothing. Gives the control that has the focus afterwards.
   int OnKey(int control, Key key, bool autoRepeat = false);
   // The window system moved the focus itself (a click into a text box).
@@ -168,6 +172,10 @@ class frmReading {
   std::array<int, kStripPictures> Picture3{};  // the help strip's miniatures; element 7 does not exist
   int Picture2 = -1;                           // the intro canvas
   std::array<int, kTitleLetters> Text8{};      // the title letters on it
+  // A frame round the position a carried back would land on if let go now: top, bottom, left, right.
+  std::array<int, 4> DropMark{};
+  // A frame round the card whose position the side panel is showing.
+  std::array<int, 4> ReaderMark{};
 
   // --- the card catalogue and the reading state ---
   deck::CardTable Cards;
@@ -204,6 +212,8 @@ class frmReading {
   bool SetPicture(int id, const PictureRef& picture);
 
   int PixelsPerInch() const { return pixelsPerInch_; }
+  // The twips and pixels of this screen and layout mode; a view adds its own pixel ratio.
+  DeviceGeometry Geometry() const;
 
  private:
   // Handlers, by control and event.
@@ -215,6 +225,11 @@ class frmReading {
   void imgBack_MouseDown(int i, const PointerEvent& event);
   void DragTo(const PointerEvent& event);
   void DropDraggedBack();
+  // The empty position whose drop window holds the carried back's corner, or -1.
+  int DropPosition() const;
+  void BuildPositionMarks();
+  // Frames position p's card (its name with it, once shown); p < 0 takes the frame away.
+  void MarkPosition(const std::array<int, 4>& frame, int p);
   void LandOnPosition(int p);
   int FirstEmptyPosition() const;
   void PlaceBack(int slot);
@@ -236,6 +251,10 @@ class frmReading {
   void Command5_Click();
   void Command7_Click();
   void ShowPosition(int k);
+  // The position the side panel shows in sight, or -1 (folded away, showing help, nothing read).
+  int PositionRead() const;
+  // The reader's frame moved to the position read; run as every event ends.
+  void FollowReader() { MarkPosition(ReaderMark, PositionRead()); }
   // Help.
   void Command3_Click();
 
@@ -245,8 +264,10 @@ class frmReading {
   void ShowBack(int s);
   void Timer31_Timer();
   void Timer32_Timer();
+  void EndTitleIntro();
   void DrawParticle(int i, int halfSide, Colour colour);
 
+  int RoutedPointer(const PointerEvent& event);
   void RoutePointer(int control, const PointerEvent& event);
   void PressButton(int control, const PointerEvent& event);
   void BuildControls();

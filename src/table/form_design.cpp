@@ -140,6 +140,8 @@ void frmReading::BuildControls() {
     back.Picture = PictureRef::BuiltInBack();
     imgBack[s] = controls.Add(back);
   }
+
+  BuildPositionMarks();
 }
 
 void frmReading::BuildHelpStrip() {

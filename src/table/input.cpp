@@ -9,6 +9,13 @@ namespace table {
 int frmReading::OnPointer(const PointerEvent& event) {
   using Kind = PointerEvent::Kind;
   if (event.kind == Kind::Down) keyboard.inUse = false;
+  const int target = RoutedPointer(event);
+  FollowReader();
+  return target;
+}
+
+int frmReading::RoutedPointer(const PointerEvent& event) {
+  using Kind = PointerEvent::Kind;
   if (drag.active && event.kind == Kind::Move && (event.button & drag.button) == 0) {
     DragTo(event);
     DropDraggedBack();
@@ -20,6 +27,11 @@ int frmReading::OnPointer(const PointerEvent& event) {
     return back;
   }
   const int target = captureHolder_ != kNoControl ? captureHolder_ : HitTest(event.x, event.y);
+  if (event.kind == Kind::Down && TitleIntroPlaying()) {
+    EndTitleIntro();
+    // A press on the canvas only dismisses it; one on the table it has slid off acts as ever.
+    if (target == Picture2 || (target != kNoControl && controls[target].parent == Picture2)) return target;
+  }
   if (target != kNoControl) RoutePointer(target, event);
   return target;
 }
@@ -76,6 +88,7 @@ void frmReading::OnClick(int control) {
   if (control == Command5) Command5_Click();
   if (control == Command6) Command6_Click();
   if (control == Command7) Command7_Click();
+  FollowReader();
 }
 
 void frmReading::OnTimer(TimerId id) {
@@ -93,6 +106,7 @@ void frmReading::OnTimer(TimerId id) {
   }();
   assert(id >= 0 && id < static_cast<int>(handlers.size()) && handlers[static_cast<size_t>(id)] != nullptr);
   handlers[static_cast<size_t>(id)](*this, id);
+  FollowReader();
 }
 
 }  // namespace table

@@ -12,9 +12,9 @@ struct PointerEvent {
   int x = 0, y = 0;
 };
 
-// The keys that act on the table; every other key is the window system's own. Tab and BackTab
-// (Shift+Tab) move the focus.
-enum class Key { Space, Enter, Left, Right, Up, Down, Tab, BackTab };
+// The keys that act on the table; every other key is the window system's own, except that any key
+// ends the title intro (Other). Tab and BackTab (Shift+Tab) move the focus.
+enum class Key { Space, Enter, Left, Right, Up, Down, Tab, BackTab, Other };
 
 constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 constexpr int kShiftKey = 1, kControlKey = 2, kAltKey = 4;

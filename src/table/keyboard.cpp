@@ -15,8 +15,15 @@ constexpr int kBacksPerRow = 26;
 
 int frmReading::OnKey(int control, Key key, bool autoRepeat) {
   keyboard.inUse = true;
+  if (TitleIntroPlaying()) {
+    // The key is spent on the intro; the focus lands where it would have at the intro's end.
+    EndTitleIntro();
+    keyboard.focus = InitialFocus();
+    return keyboard.focus;
+  }
   const int focus = autoRepeat && (key == Key::Space || key == Key::Enter) ? control : KeyOn(control, key);
   keyboard.focus = focus;
+  FollowReader();
   return focus;
 }
 

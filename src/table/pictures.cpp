@@ -6,6 +6,9 @@
 namespace table {
 namespace {
 
+// The Large layout's boxes and rows are made for pictures shown at this DPI.
+constexpr int kLargeLayoutDpi = 120;
+
 std::optional<platform::PixelSize> BuiltInSize(const PictureRef& picture) {
   switch (picture.source) {
     case PictureRef::Source::BuiltInBack:
@@ -26,6 +29,15 @@ std::optional<platform::PixelSize> BuiltInSize(const PictureRef& picture) {
 // and 1440 need not fit in 32 bits on the way.
 int frmReading::PixelsToTwips(int pixels) const {
   return static_cast<int>((std::int64_t{pixels} * 1440 + pixelsPerInch_ / 2) / pixelsPerInch_);
+}
+
+DeviceGeometry frmReading::Geometry() const {
+  DeviceGeometry geometry;
+  geometry.pixelsPerInch = pixelsPerInch_;
+  if (LayoutMode == Layout::Large && pixelsPerInch_ > kLargeLayoutDpi) {
+    geometry.pictureScale = static_cast<double>(pixelsPerInch_) / kLargeLayoutDpi;
+  }
+  return geometry;
 }
 
 bool frmReading::SetPicture(int id, const PictureRef& picture) {
@@ -53,8 +65,9 @@ void frmReading::SetPicture(int id, const PictureRef& picture, platform::PixelSi
   if (box.AutoSize) {
     // A picture box's border lies around its picture and so adds to its size.
     const int border = box.kind == ControlKind::PictureBox && box.Border ? 2 * kPictureBoxBorderPixels : 0;
-    box.Width = PixelsToTwips(size.width + border);
-    box.Height = PixelsToTwips(size.height + border);
+    const DeviceGeometry geometry = Geometry();
+    box.Width = PixelsToTwips(geometry.DrawnPicturePixels(size.width) + border);
+    box.Height = PixelsToTwips(geometry.DrawnPicturePixels(size.height) + border);
   }
 }
 

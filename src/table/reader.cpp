@@ -24,6 +24,13 @@ void frmReading::ShowPosition(int k) {
   controls[Text1].Caption = slot >= 0 ? Cards[Cards[slot].DeckCard].Meaning : (k == 1 ? kNoCardFirst : kNoCardOthers);
 }
 
+int frmReading::PositionRead() const {
+  const bool panelShown = window.Width == Constants().windowWidthExpanded && !controls[Frame1].Visible;
+  if (!panelShown || !reveal.CardsOpened) return -1;
+  const int k = CurrentPosition;
+  return k >= 1 && k <= spreads::PositionCount(menu.SelectedSpread) ? k - 1 : -1;
+}
+
 // Outcome.
 void frmReading::Command4_Click() {
   controls[Frame1].Visible = false;

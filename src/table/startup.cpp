@@ -70,6 +70,10 @@ void frmReading::ApplyLayoutMode() {
   SpacingCut = k.SpacingCut;
 
   LoadBackPictures();
+  // The help strip's miniatures were sized before the mode was known.
+  for (int n = 0; n < kStripPictures; ++n) {
+    if (n != kMissingStripPicture) SetPicture(Picture3[n], PictureRef::StripPicture(n));
+  }
 
   for (int id : Label1) {
     if (k.cardNameFont) controls[id].Font.name = *k.cardNameFont;

@@ -57,14 +57,18 @@ void frmReading::Timer32_Timer() {
   }
 
   canvas.Left += kCanvasSlide;
-  if (canvas.Left >= kCanvasGoneAtLeft) {
-    canvas.Visible = false;
-    canvasPixels_.Hide();
-    canvas.Left = 0;
-    canvas.Top = 0;
-    services_.timers.Stop(kIntroStepTimer);
-    services_.timers.Stop(kIntroLaunchTimer);
-  }
+  if (canvas.Left >= kCanvasGoneAtLeft) EndTitleIntro();
+}
+
+// The canvas gone and its timers stopped; the keyboard's focus comes with the next look at the form.
+void frmReading::EndTitleIntro() {
+  Control& canvas = controls[Picture2];
+  canvas.Visible = false;
+  canvasPixels_.Hide();
+  canvas.Left = 0;
+  canvas.Top = 0;
+  services_.timers.Stop(kIntroStepTimer);
+  services_.timers.Stop(kIntroLaunchTimer);
 }
 
 void frmReading::Timer31_Timer() {

@@ -110,7 +110,10 @@ TEST(ChangeSet, NamesExactlyWhatEachEventChanged) {
          t.Click(t.f().Command1);
          t.clock.Advance(1000);
        },
-       [](Table& t) { t.Click(t.f().Command4); }, "window Text2:caption Text1:caption Label5:caption"},
+       [](Table& t) { t.Click(t.f().Command4); },
+       // The panel reads position 1, and its card is framed.
+       "window Text2:caption Text1:caption Label5:caption ReaderMark(0):geometry+visible "
+       "ReaderMark(1):geometry+visible ReaderMark(2):geometry+visible ReaderMark(3):geometry+visible"},
       {"Help", [](Table&) {}, [](Table& t) { t.Click(t.f().Command3); }, "window Text2:caption Text1:caption"},
   };
   for (const auto& c : cases) {

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "support/fake_platform.h"
+#include "support/position_marks.h"
 
 namespace {
 
 using platform::AppliedDpi;
 using table::PointerEvent;
 using testing_support::FormFixture;
+using testing_support::FramedPosition;
 using Kind = PointerEvent::Kind;
 
 constexpr int kSlot = 77;  // the last back of the bottom row, wholly in sight
@@ -50,6 +53,59 @@ TEST(Dragging, DropWindowOfEveryPositionInBothLayouts) {
         }
       }
     }
+  }
+}
+
+// While a back is carried, the frame marks the position it would land on if let go now: on every
+// position of the fullest spread, in both layouts, at the edges of each drop window and one twip
+// past them; it goes when the back leaves the window, and with the drop, which lands where it showed.
+TEST(Dragging, TheDropFrameShowsWhereTheBackWouldLand) {
+  int fullest = 0;
+  for (int s = 0; s < 8; ++s) {
+    if (spreads::PositionCount(s) > spreads::PositionCount(fullest)) fullest = s;
+  }
+  for (const auto& [dpi, offset] : {std::pair{96, 0}, std::pair{120, 80}}) {
+    FormFixture fixture(AppliedDpi::Number(dpi), dpi);
+    table::frmReading& form = fixture.Load();
+    fixture.Click(form.Label2[fullest]);
+    EXPECT_EQ(FramedPosition(form, form.DropMark), -1);
+    for (int p = 0; p < spreads::PositionCount(fullest); ++p) {
+      SCOPED_TRACE(testing::Message() << "dpi " << dpi << " position " << p);
+      const int left = spreads::PileLeft(fullest, p) - offset, top = spreads::PileTop(fullest, p) - offset;
+      // Picked up by its corner, so that the pointer is where the back's corner goes.
+      const table::Control& back = form.controls[form.imgBack[kSlot]];
+      const int pressX = back.Left, pressY = back.Top;
+      fixture.Pointer(Kind::Move, pressX, pressY, 0);
+      fixture.Pointer(Kind::Down, pressX, pressY);
+      EXPECT_EQ(FramedPosition(form, form.DropMark), -1);
+      const struct {
+        int x, y;
+        bool lands;
+      } corners[] = {{left, top, true},      {left + 121, top, false},     {left + 120, top + 220, true},
+                     {left - 1, top, false}, {left, top + 221, false},     {left + 60, top + 100, true},
+                     {-900, -900, false},    {left + 120, top + 220, true}};
+      for (const auto& c : corners) {
+        fixture.Pointer(Kind::Move, c.x, c.y, table::kLeftButton);
+        EXPECT_EQ(FramedPosition(form, form.DropMark), c.lands ? p : -1) << c.x << "," << c.y;
+      }
+      fixture.Pointer(Kind::Up, left + 120, top + 220);
+      EXPECT_EQ(form.PlacedSlot[p], kSlot);
+      EXPECT_EQ(FramedPosition(form, form.DropMark), -1);
+      fixture.Click(form.Label2[fullest]);  // a fresh table, the back in its row again
+    }
+    // A filled position is never marked, and a back let go off the window leaves no frame behind.
+    fixture.PlaceCard(0, 0);
+    const int left = spreads::PileLeft(fullest, 0) - offset, top = spreads::PileTop(fullest, 0) - offset;
+    const table::Control& back = form.controls[form.imgBack[kSlot]];
+    const int pressX = back.Left, pressY = back.Top;
+    fixture.Pointer(Kind::Move, pressX, pressY, 0);
+    fixture.Pointer(Kind::Down, pressX, pressY);
+    fixture.Pointer(Kind::Move, left, top, table::kLeftButton);
+    EXPECT_EQ(FramedPosition(form, form.DropMark), -1);
+    fixture.Pointer(Kind::Move, -2000, 300, table::kLeftButton);
+    fixture.Pointer(Kind::Up, -2000, 300);
+    EXPECT_EQ(FramedPosition(form, form.DropMark), -1);
+    EXPECT_TRUE(back.Visible);
   }
 }
 

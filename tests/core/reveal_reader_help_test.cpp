@@ -7,12 +7,14 @@
 
 #include "spreads/position_titles.h"
 #include "support/fake_platform.h"
+#include "support/position_marks.h"
 
 namespace {
 
 using platform::AppliedDpi;
 using table::PictureRef;
 using testing_support::FormFixture;
+using testing_support::FramedPosition;
 
 constexpr int kFrameWidth = 52 * 15, kFrameHeight = 68 * 15;  // a reveal frame at 96 DPI
 constexpr int kFaceWidth = 59 * 15, kFaceHeight = 73 * 15;    // a face of the picture folder
@@ -285,6 +287,74 @@ TEST(Reader, RingBothWaysForEverySpreadSize) {
       EXPECT_EQ(backward, down);
     }
   }
+}
+
+// While the side panel shows position k, a frame in the panel's colour marks position k's card and
+// its name on the table; it follows Next and Prev round the ring of the fullest spread in both
+// layouts, and is gone whenever the panel shows no position.
+TEST(Reader, TheMarkFollowsThePositionRead) {
+  int fullest = 0;
+  for (int s = 0; s < spreads::kSpreadCount; ++s) {
+    if (spreads::PositionCount(s) > spreads::PositionCount(fullest)) fullest = s;
+  }
+  const int n = spreads::PositionCount(fullest);
+  for (AppliedDpi dpi : {AppliedDpi::Number(96), AppliedDpi::Number(120)}) {
+    SCOPED_TRACE(dpi.value);
+    Reading r(dpi);
+    r.Load();
+    r.AllFacesLoad();
+    r.PickSpread(fullest);
+    for (int p = 0; p < n - 1; ++p) r.PlaceCard(20 + p, p);  // the last position left empty
+    const auto& mark = r.f().ReaderMark;
+    r.Outcome();  // nothing opened yet: the panel reads nothing
+    EXPECT_EQ(FramedPosition(r.f(), mark), -1);
+    r.Open();
+    r.clock.Advance(5000);
+    EXPECT_EQ(FramedPosition(r.f(), mark), -1);
+    r.Outcome();
+    EXPECT_EQ(FramedPosition(r.f(), mark), 0);
+    EXPECT_EQ(r.c(mark[0]).BackColor, table::kPanelColour);
+    EXPECT_TRUE(r.name(0).Visible);  // framed with the card
+    for (int k = 2; k <= n; ++k) {
+      r.Next();
+      EXPECT_EQ(FramedPosition(r.f(), mark), k - 1) << "Next to " << k;
+    }
+    r.Next();
+    EXPECT_EQ(FramedPosition(r.f(), mark), 0);
+    for (int k : {n, n - 1, n - 2}) {
+      r.Prev();
+      EXPECT_EQ(FramedPosition(r.f(), mark), k - 1) << "Prev to " << k;
+    }
+    r.Help();
+    EXPECT_EQ(FramedPosition(r.f(), mark), -1);
+    r.Outcome();
+    EXPECT_EQ(FramedPosition(r.f(), mark), 0);
+    r.Exit();
+    EXPECT_EQ(FramedPosition(r.f(), mark), -1);
+    r.Outcome();
+    EXPECT_EQ(FramedPosition(r.f(), mark), 0);
+    r.Click(r.f().Command2);  // Shuffle: a fresh table
+    EXPECT_EQ(FramedPosition(r.f(), mark), -1);
+    r.Outcome();
+    EXPECT_EQ(FramedPosition(r.f(), mark), -1);
+  }
+}
+
+// The keyboard reads the same way: Enter on Next moves the frame as a click does.
+TEST(Reader, TheMarkFollowsTheKeyboardToo) {
+  Reading r;
+  r.Load();
+  r.AllFacesLoad();
+  for (int p = 0; p < 3; ++p) r.PlaceCard(40 + p, p);
+  r.Open();
+  r.clock.Advance(500);
+  r.f().OnKey(r.f().Command4, table::Key::Enter);
+  EXPECT_EQ(FramedPosition(r.f(), r.f().ReaderMark), 0);
+  r.f().OnKey(r.f().Command6, table::Key::Enter);
+  EXPECT_EQ(FramedPosition(r.f(), r.f().ReaderMark), 1);
+  r.f().OnKey(r.f().Command5, table::Key::Space);
+  r.f().OnKey(r.f().Command5, table::Key::Space);
+  EXPECT_EQ(FramedPosition(r.f(), r.f().ReaderMark), 2);
 }
 
 TEST(Reader, EmptyPositionTextsWithAndWithoutTheFullStop) {

@@ -1,6 +1,7 @@
 // The title intro: the canvas over the table, the fireworks drawn on it, and its slide off the table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -188,8 +189,9 @@ TEST(TitleIntro, ParticleRisesBurstsFadesAndGoesOut) {
   }
 }
 
-// As the canvas slides, a control is usable once the canvas has left the point clicked; a table
-// reset during the intro brings the backs in front of the canvas.
+// As the canvas slides, a control is usable once the canvas has left the point clicked: the click
+// acts on it and, like any click during the intro, ends the intro. A table reset during the intro
+// brings the backs in front of the canvas.
 TEST(TitleIntro, UncoveredControlsWorkAndAResetBringsTheBacksInFront) {
   FormFixture fixture;
   table::frmReading& form = fixture.LoadWithIntro();
@@ -197,16 +199,94 @@ TEST(TitleIntro, UncoveredControlsWorkAndAResetBringsTheBacksInFront) {
   const table::Place back = Middle(form, form.imgBack[25]);
   fixture.clock.Advance(200 * (shuffle.Left / 150));  // the canvas's edge just short of the button's middle
   EXPECT_EQ(form.HitTest(shuffle.Left, shuffle.Top), form.Picture2);
-  fixture.Click(form.Command2);
-  EXPECT_FALSE(fixture.clock.IsRunning(table::kHideTopRowTimer));
-
   fixture.clock.Advance(200);
+  EXPECT_EQ(form.HitTest(shuffle.Left, shuffle.Top), form.Command2);
   EXPECT_EQ(form.HitTest(back.Left, back.Top), form.Picture2);
-  fixture.Click(form.Command2);
+
+  form.OnClick(form.Command2);  // as a screen reader's action would press it
   EXPECT_TRUE(fixture.clock.IsRunning(table::kHideTopRowTimer));
   EXPECT_TRUE(form.controls[form.Picture2].Visible);
   EXPECT_EQ(form.HitTest(back.Left, back.Top), form.imgBack[25]);
   EXPECT_TRUE(fixture.clock.IsRunning(table::kIntroStepTimer));
+  EXPECT_TRUE(fixture.clock.IsRunning(table::kIntroLaunchTimer));
+
+  FormFixture clicked;
+  table::frmReading& other = clicked.LoadWithIntro();
+  clicked.clock.Advance(200 * (shuffle.Left / 150) + 200);
+  clicked.Click(other.Command2);
+  EXPECT_TRUE(clicked.clock.IsRunning(table::kHideTopRowTimer));
+  EXPECT_FALSE(other.controls[other.Picture2].Visible);
+}
+
+// The intro as its last step ends it: canvas hidden at (0, 0), both timers stopped, nothing drawn
+// on the canvas again, and the keyboard's focus on the selected spread's name.
+void ExpectIntroEnded(FormFixture& fixture) {
+  table::frmReading& form = *fixture.form;
+  const table::Control& canvas = form.controls[form.Picture2];
+  EXPECT_FALSE(canvas.Visible);
+  EXPECT_EQ(canvas.Left, 0);
+  EXPECT_EQ(canvas.Top, 0);
+  EXPECT_FALSE(fixture.clock.IsRunning(table::kIntroStepTimer));
+  EXPECT_FALSE(fixture.clock.IsRunning(table::kIntroLaunchTimer));
+  const table::ChangeSet changes = form.TakeChanges();
+  ASSERT_TRUE(changes.focus.has_value());
+  EXPECT_EQ(*changes.focus, form.Picture1[0]);
+  EXPECT_EQ(form.Focus(), form.Picture1[0]);
+  fixture.canvas.fills.clear();
+  fixture.clock.Advance(5000);
+  EXPECT_TRUE(fixture.canvas.fills.empty());
+}
+
+// A press anywhere or any key, at any moment of the intro, ends it at once. A press on the canvas
+// goes no further, nor does the key: the table is as the intro left it.
+TEST(TitleIntro, AClickOrAKeyEndsItAtOnce) {
+  enum class Way { PressOnCanvas, PressOnWindowEdge, KeyWithoutFocus, SpaceWithoutFocus, RightPress };
+  for (long at : {0L, 10L, 200L, 4100L, 13000L}) {
+    for (Way way :
+         {Way::PressOnCanvas, Way::PressOnWindowEdge, Way::KeyWithoutFocus, Way::SpaceWithoutFocus, Way::RightPress}) {
+      SCOPED_TRACE(testing::Message() << "at " << at << " ms, way " << static_cast<int>(way));
+      FormFixture fixture;
+      table::frmReading& form = fixture.LoadWithIntro();
+      fixture.clock.Advance(at);
+      ASSERT_TRUE(form.TitleIntroPlaying());
+      const std::array<std::int16_t, table::kPositions> placed = form.PlacedSlot;
+      const table::Control& canvas = form.controls[form.Picture2];
+      const int canvasX = canvas.Left + 200, canvasY = 3000;
+      switch (way) {
+        case Way::PressOnCanvas:
+          EXPECT_EQ(fixture.Pointer(table::PointerEvent::Kind::Down, canvasX, canvasY), form.Picture2);
+          fixture.Pointer(table::PointerEvent::Kind::Up, canvasX, canvasY);
+          break;
+        case Way::PressOnWindowEdge:  // left of the canvas, on no control once it has slid
+          fixture.Pointer(table::PointerEvent::Kind::Down, 10, 10);
+          break;
+        case Way::KeyWithoutFocus:
+          EXPECT_EQ(form.OnKey(table::kNoControl, table::Key::Other), form.Picture1[0]);
+          break;
+        case Way::SpaceWithoutFocus:
+          form.OnKey(table::kNoControl, table::Key::Space);
+          break;
+        case Way::RightPress:
+          fixture.Pointer(table::PointerEvent::Kind::Down, canvasX, canvasY, table::kRightButton);
+          break;
+      }
+      ExpectIntroEnded(fixture);
+      EXPECT_EQ(form.PlacedSlot, placed);
+      EXPECT_FALSE(form.drag.active);
+      EXPECT_EQ(form.menu.SelectedSpread, 0);
+      EXPECT_FALSE(fixture.clock.IsRunning(table::kHideTopRowTimer));
+    }
+  }
+}
+
+// Moving the pointer over the canvas, or releasing a button, leaves the intro playing.
+TEST(TitleIntro, PointerMovesAndReleasesLeaveItPlaying) {
+  FormFixture fixture;
+  table::frmReading& form = fixture.LoadWithIntro();
+  fixture.clock.Advance(1000);
+  fixture.Pointer(table::PointerEvent::Kind::Move, 3000, 3000, 0);
+  fixture.Pointer(table::PointerEvent::Kind::Up, 3000, 3000);
+  EXPECT_TRUE(form.TitleIntroPlaying());
   EXPECT_TRUE(fixture.clock.IsRunning(table::kIntroLaunchTimer));
 }
 

@@ -290,6 +290,46 @@ TEST(FormView, IntroCanvasShowsTheFireworksBehindTheLetters) {
   EXPECT_EQ(canvas->Image().pixelColor(device(20), device(20)), QColor(255, 0, 0));
 }
 
+// A key or a click during the intro ends it in the window too: the canvas gone and the keyboard's
+// focus on the selected spread, even for a key that comes while only the canvas is built. A modifier
+// alone leaves the intro playing.
+TEST(FormView, AKeyOrAClickDuringTheIntroEndsIt) {
+  enum class Way { KeyBeforeTheRestIsBuilt, KeyAfter, ClickOnTheCanvas, ShiftAlone };
+  for (Way way : {Way::KeyBeforeTheRestIsBuilt, Way::KeyAfter, Way::ClickOnTheCanvas, Way::ShiftAlone}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Program program;
+    program.Create(view::FormView::Build::IntroFirst);
+    view::FormView& window = *program.window;
+    const table::frmReading& form = *program.form;
+    window.show();
+    window.activateWindow();
+    program.form->StartTitleIntro();
+    if (way == Way::KeyBeforeTheRestIsBuilt) {
+      ASSERT_EQ(window.WidgetOf(form.Command1), nullptr);
+      QTest::keyClick(&window, Qt::Key_Escape);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.WidgetOf(form.Command1) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    program.timers.Advance(1000);
+    if (way == Way::KeyAfter) QTest::keyClick(&window, Qt::Key_A);
+    if (way == Way::ClickOnTheCanvas) QTest::mouseClick(window.WidgetOf(form.Picture2), Qt::LeftButton);
+    if (way == Way::ShiftAlone) QTest::keyPress(&window, Qt::Key_Shift);
+    QApplication::processEvents();
+
+    if (way == Way::ShiftAlone) {
+      EXPECT_TRUE(form.TitleIntroPlaying());
+      EXPECT_TRUE(window.WidgetOf(form.Picture2)->isVisible());
+      continue;
+    }
+    EXPECT_FALSE(form.TitleIntroPlaying());
+    EXPECT_FALSE(window.WidgetOf(form.Picture2)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.WidgetOf(form.Picture1[0]));
+    // The keys now act on the table.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window.WidgetOf(form.Picture1[1]));
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -327,6 +367,34 @@ TEST(FormView, FacesReplacedOnDiskShowAsTheyAreNow) {
     EXPECT_EQ(shown.toImage().pixelColor(5, 5), reading.face.pixelColor(5, 5));
     EXPECT_EQ(pile->width(), qRound(reading.face.width() / ratio));
   }
+}
+
+// A back covers the box its layout is made for, whatever the scale of the screen: 780 x 1020 twips
+// in the Standard layout, 624 x 816 in the Large (pictures of 120 DPI), drawn larger on finer
+// screens. Run at scales 1, 1.25 and 2.
+TEST(FormView, BacksFillTheirBoxesAtAnyScale) {
+  Program program;
+  program.WriteBack(GreenBack());
+  program.Start();
+  const table::frmReading& form = *program.form;
+  const table::Control& back = form.controls[form.imgBack[25]];  // the last of its row: wholly seen
+  const bool standard = form.LayoutMode == table::Layout::Standard;
+  const int width = standard ? 780 : 624, height = standard ? 1020 : 816;
+  const double devicePerTwip = form.PixelsPerInch() / 1440.0;
+  auto device = [&](int twips) { return static_cast<int>(std::floor(twips * devicePerTwip)); };
+
+  const QImage shot = program.window->grab().toImage();
+  ASSERT_EQ(shot.width(), qRound(program.window->width() * program.window->devicePixelRatioF()));
+  int missing = 0;
+  // Within a device pixel of the box's edges, for the rounding of the two sizes.
+  for (int y = device(back.Top) + 1; y < device(back.Top + height) - 1; ++y) {
+    for (int x = device(back.Left) + 1; x < device(back.Left + width) - 1; ++x) {
+      missing += shot.pixelColor(x, y) != QColor(0, 200, 0);
+    }
+  }
+  EXPECT_EQ(missing, 0);
+  // and no further: the table's brown right of it
+  EXPECT_EQ(shot.pixelColor(device(back.Left + width) + 2, device(back.Top) + 5), QColor(128, 64, 0));
 }
 
 // A back too large for its row still shows and is still carried wherever it reaches into the

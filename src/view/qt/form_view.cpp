@@ -62,7 +62,8 @@ FormView::FormView(table::frmReading& form, Build build, QWidget* parent) : QWid
   setMouseTracking(true);
   installEventFilter(this);
 
-  projection_.geometry = {form_.PixelsPerInch(), devicePixelRatioF()};
+  projection_.geometry = form_.Geometry();
+  projection_.geometry.devicePixelRatio = devicePixelRatioF();
   projection_.pixmapFor = [this](const table::PictureRef& picture) { return PixmapFor(picture); };
 
   widgets_.resize(static_cast<size_t>(form_.controls.size()), nullptr);
@@ -125,17 +126,21 @@ FormView::~FormView() {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
-  // The rest of the window is built once the first frame is on the screen; keys wait for it, as
-  // there is nothing yet to move the focus to.
+  // The rest of the window is built once the first frame is on the screen. A key before then can
+  // only end the title intro; the focus it leaves reaches its widget when that is built.
   if (!accessible_) {
     if (event->type() == QEvent::Paint && !restComing_) {
       restComing_ = true;
       QTimer::singleShot(0, this, &FormView::BuildTheRest);
     }
-    if (event->type() == QEvent::KeyPress) return true;
+    if (event->type() == QEvent::KeyPress) {
+      EndIntroByKey(*static_cast<QKeyEvent*>(event));
+      return true;
+    }
   }
   switch (event->type()) {
     case QEvent::KeyPress:
+      if (form_.TitleIntroPlaying()) return EndIntroByKey(*static_cast<QKeyEvent*>(event));
       return ForwardKey(watched, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -191,6 +196,27 @@ bool FormView::ForwardKey(QObject* watched, const QKeyEvent& key) {
   const std::optional<table::Key> formKey = FormKeyOf(key);
   if (!formKey || form_.KeepsOwnKey(control, *formKey)) return false;
   form_.OnKey(control, *formKey, key.isAutoRepeat());
+  Sync();
+  return true;
+}
+
+bool FormView::EndIntroByKey(const QKeyEvent& key) {
+  // A modifier alone is the start of a chord (Shift+F1 shows About over the running intro).
+  switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+      return false;
+    default:
+      break;
+  }
+  if (!form_.TitleIntroPlaying()) return false;
+  form_.OnKey(table::kNoControl, FormKeyOf(key).value_or(table::Key::Other), key.isAutoRepeat());
   Sync();
   return true;
 }
@@ -324,7 +350,7 @@ void FormView::ApplyWindow(bool changed) {
 QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
   if (picture.source == table::PictureRef::Source::File) {
     const auto* decoded = dynamic_cast<const QtPicture*>(picture.decoded.get());
-    return decoded != nullptr ? decoded->Pixmap() : QPixmap();
+    return decoded != nullptr ? Drawn(decoded->Pixmap()) : QPixmap();
   }
   // Built-in pictures, made once each.
   const QString key = BuiltInPath(picture);
@@ -333,8 +359,24 @@ QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
   QPixmap pixmap = QPixmap::fromImage(ReadBuiltInImage(key));
   // Pictures keep their own pixel size whatever the scale of the screen.
   pixmap.setDevicePixelRatio(projection_.geometry.devicePixelRatio);
+  pixmap = Drawn(pixmap);
   builtIn_.insert(key, pixmap);
   return pixmap;
+}
+
+// The picture at the size the form draws it, in device pixels.
+QPixmap FormView::Drawn(const QPixmap& own) {
+  const table::DeviceGeometry& g = projection_.geometry;
+  if (g.pictureScale == 1.0 || own.isNull()) return own;
+  // The 78 backs share one picture, and a face is shown again at each reveal: each is scaled once.
+  if (scaled_.size() > kScaledKept) scaled_.clear();
+  auto cached = scaled_.find(own.cacheKey());
+  if (cached != scaled_.end()) return *cached;
+  QPixmap drawn = own.scaled(g.DrawnPicturePixels(own.width()), g.DrawnPicturePixels(own.height()),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  drawn.setDevicePixelRatio(own.devicePixelRatio());
+  scaled_.insert(own.cacheKey(), drawn);
+  return drawn;
 }
 
 }  // namespace view

@@ -54,6 +54,8 @@ class FormView : public QWidget {
   int Forward(const table::PointerEvent& event);
   // A key on the focused control becomes a key of the form; the focus goes where the form says.
   bool ForwardKey(QObject* watched, const QKeyEvent& key);
+  // Any key but a lone modifier ends the title intro, whatever has the focus.
+  bool EndIntroByKey(const QKeyEvent& key);
   table::PointerEvent PointerEventFor(const QWidget& receiver, const QMouseEvent& mouse) const;
   void KeepPointerEventsComing();
   void ApplyWindow(bool changed);
@@ -61,6 +63,7 @@ class FormView : public QWidget {
   void ApplyFocus(int control);
   QSize FrameExtra() const;
   QPixmap PixmapFor(const table::PictureRef& picture);
+  QPixmap Drawn(const QPixmap& own);
 
   table::frmReading& form_;
   Projection projection_;
@@ -68,6 +71,8 @@ class FormView : public QWidget {
   QSize appliedFrame_{0, 0};
   bool windowApplied_ = false;
   QHash<QString, QPixmap> builtIn_;  // the built-in pictures, which never change
+  static constexpr qsizetype kScaledKept = 64;
+  QHash<qint64, QPixmap> scaled_;  // pictures drawn larger than their own size, by their source
   CanvasWidget* canvas_ = nullptr;
   std::unique_ptr<AccessibleTable> accessible_;  // made once every control has its widget
   bool restComing_ = false;
