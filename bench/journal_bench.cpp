@@ -27,7 +27,7 @@ journal::Journal& Filled() {
       const int cards = n % 2 ? 10 : 3;
       for (int p = 1; p <= cards; ++p)
         reading.cards.push_back({p, "Position " + std::to_string(p),
-                                 std::string(deck::CardName((n * 13 + p * 31) % deck::kCardCount)), (n + p) % 2 == 0,
+                                 std::string(deck::CardName((n * 7 + p * 31) % deck::kCardCount)), (n + p) % 2 == 0,
                                  false});
       reading.notes = "What came of it: " + std::string(static_cast<std::size_t>(n % 5) * 200, 'w');
       if (!opened.value->Restore(reading).ok()) std::abort();

@@ -204,13 +204,13 @@ Result<std::optional<Reading>> Journal::Find(const std::string& id) {
 }
 
 Result<std::vector<Reading>> Journal::List(const Query& query) {
-  Statement readings(db_,
-                     std::string(kReadingColumns) +
-                         " WHERE (?1 = '' OR spread LIKE ?2 ESCAPE '\\' OR question LIKE ?2 ESCAPE '\\'"
-                         " OR notes LIKE ?2 ESCAPE '\\' OR EXISTS(SELECT 1 FROM cards c"
-                         " WHERE c.reading_id = r.id AND c.card LIKE ?2 ESCAPE '\\'))"
-                         " AND (?3 = '' OR EXISTS(SELECT 1 FROM cards c WHERE c.reading_id = r.id AND c.card = ?3))" +
-                         kOrder + " LIMIT ?4 OFFSET ?5");
+  // The cards' sets are made once each (the filter through its index), not looked up per reading.
+  Statement readings(db_, std::string(kReadingColumns) +
+                              " WHERE (?1 = '' OR spread LIKE ?2 ESCAPE '\\' OR question LIKE ?2 ESCAPE '\\'"
+                              " OR notes LIKE ?2 ESCAPE '\\'"
+                              " OR id IN (SELECT reading_id FROM cards WHERE card LIKE ?2 ESCAPE '\\'))"
+                              " AND (?3 = '' OR id IN (SELECT reading_id FROM cards WHERE card = ?3))" +
+                              kOrder + " LIMIT ?4 OFFSET ?5");
   readings.Bind(1, query.text).Bind(2, Anywhere(query.text)).Bind(3, query.card);
   readings.Bind(4, query.limit).Bind(5, query.offset);
   return Load(readings);
