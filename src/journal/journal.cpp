@@ -18,6 +18,7 @@ namespace {
 constexpr int kBusyWaitMs = 10000;
 
 constexpr const char* kReadingColumns = "SELECT id, taken_at, spread, spread_number, question, notes FROM readings r";
+constexpr const char* kGone = "That reading is no longer in the journal.";
 constexpr const char* kOrder = " ORDER BY taken_at DESC, rowid DESC";
 
 // A LIKE pattern that finds `text` anywhere, its own % and _ taken literally.
@@ -65,7 +66,10 @@ Result<std::shared_ptr<Journal>> Journal::Open(const std::filesystem::path& file
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // SQLite takes UTF-8 names on every system.
+  const std::u8string name = file.u8string();
+  int code = sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](std::string error) {
     sqlite3_close_v2(db);
     return Result<std::shared_ptr<Journal>>{nullptr, std::move(error)};
@@ -129,14 +133,19 @@ Result<Done> Journal::Keep(const Reading& reading) {
   return Finish(transaction.Commit());
 }
 
+Result<Done> Journal::Update(const char* sql, const std::string& id, const std::string& text) {
+  Statement update(db_, sql);
+  if (int code = update.Bind(1, id).Bind(2, text).Run(); code != SQLITE_OK) return {{}, Why(code)};
+  if (sqlite3_changes(db_) == 0) return {{}, kGone};
+  return {};
+}
+
 Result<Done> Journal::SetQuestion(const std::string& id, const std::string& question) {
-  Statement update(db_, "UPDATE readings SET question = ?2 WHERE id = ?1");
-  return Finish(update.Bind(1, id).Bind(2, question).Run());
+  return Update("UPDATE readings SET question = ?2 WHERE id = ?1", id, question);
 }
 
 Result<Done> Journal::SetNotes(const std::string& id, const std::string& notes) {
-  Statement update(db_, "UPDATE readings SET notes = ?2 WHERE id = ?1");
-  return Finish(update.Bind(1, id).Bind(2, notes).Run());
+  return Update("UPDATE readings SET notes = ?2 WHERE id = ?1", id, notes);
 }
 
 Result<Reading> Journal::Delete(const std::string& id) {
@@ -144,7 +153,7 @@ Result<Reading> Journal::Delete(const std::string& id) {
   if (transaction.code() != SQLITE_OK) return {{}, Why(transaction.code())};
   auto found = Find(id);
   if (!found.ok()) return {{}, found.error};
-  if (!found.value) return {{}, "That reading is no longer in the journal."};
+  if (!found.value) return {{}, kGone};
   Statement remove(db_, "DELETE FROM readings WHERE id = ?1");
   if (int code = remove.Bind(1, id).Run(); code != SQLITE_OK) return {{}, Why(code)};
   if (int code = transaction.Commit(); code != SQLITE_OK) return {{}, Why(code)};

@@ -16,6 +16,8 @@ struct sqlite3;
 // for it instead of losing it. Text goes to SQLite only through bound parameters.
 namespace journal {
 
+class Statement;
+
 // One filled position of a reading.
 struct Card {
   int position = 0;   // the position's number in its spread, from 1
@@ -66,6 +68,8 @@ std::optional<std::filesystem::path> DefaultFile(const platform::UserFiles& file
 // Answers the new name.
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& file);
 
+// One open journal file. Use it from one thread at a time; other programs (and other Journal
+// objects on the same file) may write beside it.
 class Journal {
  public:
   // Opens the journal at `file`, creating it and its folder when missing, and brings an older
@@ -78,6 +82,7 @@ class Journal {
   // Keeps a reading on the table: creates its entry, or replaces the date, spread and cards of the
   // entry with its id (cards opened later). The entry's question and notes are kept as they are.
   Result<Done> Keep(const Reading& reading);
+  // Fails when the reading is no longer there (deleted elsewhere).
   Result<Done> SetQuestion(const std::string& id, const std::string& question);
   Result<Done> SetNotes(const std::string& id, const std::string& notes);
 
@@ -105,7 +110,8 @@ class Journal {
   Journal(sqlite3* db, std::filesystem::path file);
   std::string Why(int code) const;
   Result<Done> Finish(int code) const;
-  Result<std::vector<Reading>> Load(class Statement& readings);
+  Result<std::vector<Reading>> Load(Statement& readings);
+  Result<Done> Update(const char* sql, const std::string& id, const std::string& text);
 
   sqlite3* db_;
   std::filesystem::path file_;  // named in the error messages

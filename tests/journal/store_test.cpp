@@ -135,6 +135,8 @@ TEST_F(Store, DeleteAndUndo) {
   EXPECT_EQ(journal->Count().value, 2);
   EXPECT_TRUE(Ids(journal->List({"worth", "", 50, 0})).empty());
   EXPECT_FALSE(journal->Delete(Numbered(2).id).ok());
+  EXPECT_EQ(journal->SetNotes(Numbered(2).id, "typed in another window").error,
+            "That reading is no longer in the journal.");
 
   ASSERT_TRUE(journal->Restore(deleted.value).ok());
   ASSERT_TRUE(journal->Restore(deleted.value).ok());  // undo pressed twice: still one
