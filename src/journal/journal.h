@@ -11,9 +11,10 @@
 struct sqlite3;
 
 // The reading journal: every reading kept in one SQLite file, with the person's question and notes.
-// Plain values in, plain values out; no toolkit. Every change is one transaction, so a crash or a
-// kill loses at most the change being written, and a second program writing the same file waits
-// for it instead of losing it. Text goes to SQLite only through bound parameters.
+// Plain values in, plain values out; no toolkit. Every change is one transaction, so a program that
+// crashes or is killed loses at most the change being written (a power cut, at most the last few),
+// and a second program writing the same file waits for it instead of losing it. Text goes to
+// SQLite only through bound parameters.
 namespace journal {
 
 class Statement;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <regex>
 
 #include "journal_fixture.h"
 
@@ -59,15 +58,17 @@ TEST_F(Faults, DamagedFileOrAFolderIsRefusedAndLeftAlone) {
 
 TEST_F(Faults, DamagedFileIsMovedAsideOnlyWhenAsked) {
   const std::string damaged = Garbage();
-  for (int time = 0; time < 2; ++time) {  // twice within a second: the first is not overwritten
+  // Twice, most likely within one second: the first one set aside is not overwritten.
+  for (int time = 0; time < 2; ++time) {
     Write(file, damaged + std::to_string(time));
     Write(file.string() + "-wal", "its log");
     ASSERT_FALSE(journal::Journal::Open(file).ok());
     EXPECT_EQ(Contents(file.string() + "-wal"), "its log");  // closing it did not clear its log
     auto aside = journal::MoveAside(file);
     ASSERT_TRUE(aside.ok()) << aside.error;
-    EXPECT_TRUE(
-        std::regex_match(aside.value.filename().string(), std::regex(R"(journal\.sqlite3\.damaged-\d{8}T\d{6}Z(-2)?)")))
+    const std::string shape = Shape(aside.value.filename().string());
+    EXPECT_TRUE(shape == "journal.sqlite9.damaged-99999999T999999Z" ||
+                shape == "journal.sqlite9.damaged-99999999T999999Z-9")
         << aside.value;
     EXPECT_EQ(Contents(aside.value), damaged + std::to_string(time));
     EXPECT_EQ(Contents(aside.value.string() + "-wal"), "its log");

@@ -50,6 +50,13 @@ inline std::string Contents(const fs::path& file) {
 
 inline void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
+// Every digit as 9: what a date or a numbered name looks like, whatever its numbers.
+inline std::string Shape(std::string text) {
+  for (char& c : text)
+    if (c >= '0' && c <= '9') c = '9';
+  return text;
+}
+
 // A reading made from a number alone, so that a check can tell what each one should hold.
 inline journal::Reading Numbered(int n, int cardCount = 3) {
   static const char* const kCards[] = {"The Tower", "The Fool", "Three of Cups", "Queen of Swords", "The Moon"};

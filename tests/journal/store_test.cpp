@@ -1,5 +1,5 @@
 // Keeping, changing, finding and removing readings in a real journal file.
-#include <regex>
+#include <algorithm>
 #include <set>
 
 #include "journal_fixture.h"
@@ -152,8 +152,11 @@ TEST(Journal, IdsTimesAndTheDefaultPlace) {
   std::set<std::string> ids;
   for (int i = 0; i < 1000; ++i) ids.insert(journal::NewId());
   EXPECT_EQ(ids.size(), 1000u);
-  EXPECT_TRUE(std::regex_match(*ids.begin(), std::regex("[0-9a-f]{32}")));
-  EXPECT_TRUE(std::regex_match(journal::UtcNow(), std::regex(R"(20\d\d-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+  for (const std::string& id : ids) {
+    EXPECT_EQ(id.size(), 32u) << id;
+    EXPECT_TRUE(std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) << id;
+  }
+  EXPECT_EQ(Shape(journal::UtcNow()), "9999-99-99T99:99:99Z");
 
   platform::UserFiles files;
   EXPECT_FALSE(journal::DefaultFile(files));
