@@ -75,7 +75,9 @@ Result<int> Journal::ImportJson(const std::string& json) {
   int added = 0;
   for (const Reading& reading : readings) {
     bool isNew = false;
-    if (int code = InsertWhole(db_, reading, isNew); code != SQLITE_OK) return {{}, Why(code)};
+    // A constraint broken can only be the document's: two cards on one position.
+    if (int code = InsertWhole(db_, reading, isNew); code != SQLITE_OK)
+      return {{}, (code & 0xff) == SQLITE_CONSTRAINT ? kNotAnExport : Why(code)};
     added += isNew ? 1 : 0;
   }
   if (int code = transaction.Commit(); code != SQLITE_OK) return {{}, Why(code)};

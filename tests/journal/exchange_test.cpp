@@ -59,6 +59,7 @@ TEST_F(Exchange, WhatIsNotAnExportChangesNothing) {
       R"({"format":"velora-vudove journal","version":1,"readings":{}})",
       R"({"format":"velora-vudove journal","version":1,"readings":[{"when":"2026-12-01T10:00:00Z"}]})",
       R"({"format":"velora-vudove journal","version":1,"readings":[{"id":"x","cards":"not a list"}]})",
+      R"({"format":"velora-vudove journal","version":1,"readings":[{"id":"new","cards":[{"position":1},{"position":1}]}]})",
   };
   for (const std::string& document : kDocuments) {
     auto added = journal->ImportJson(document);
@@ -66,6 +67,7 @@ TEST_F(Exchange, WhatIsNotAnExportChangesNothing) {
     EXPECT_EQ(added.error, "That file is not a journal export: nothing was imported.") << document;
   }
   EXPECT_EQ(journal->Count().value, 1);
+  EXPECT_FALSE(journal->Find("new").value);  // nothing of a document refused half-way stays
 }
 
 }  // namespace
