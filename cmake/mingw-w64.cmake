@@ -19,4 +19,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # mingw-w64 declares the function behind a failed assert() without noreturn, so the compiler
 # believes execution goes on past it and reports the very index the assert has just ruled out.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-array-bounds")
+# Its GCC 12 also warns that joining a literal and a string may copy over itself (a false report of
+# its own string code at -O3, GCC bug 105329), wherever a text is built with "literal" + string.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-array-bounds -Wno-restrict")
