@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Start-up figures of the Windows program under Wine (not a test): the time until its window is
-# mapped and its first frame drawn, and the Wine process's peak memory by then, against a bare Win32
-# window of the same outer size, in turns, in the same run. Needs the Windows build
+# Figures of the Windows program under Wine (not a test), against a bare Win32 window of the same
+# outer size, in turns, in the same run: the time until its window is mapped and its first frame
+# drawn, and the Wine process's peak memory by then; then its peak memory after a whole reading by
+# keyboard (three cards placed, opened, each read in the reader), the bare window being sent the
+# same keys over the same time. Needs the Windows build
 # (scripts/test-windows.sh) and the native build's probe.
 # Usage: bench/run-windows.sh [RUNS]
 set -euo pipefail
@@ -38,3 +40,39 @@ for what in map_ms frame_ms peak_rss_kib; do
   b=$(sed -n "s/.*$what=\([0-9.]*\).*/\1/p" "$vv_work/bare.txt" | median)
   echo "median $what over $runs runs: program $p, bare Win32 window $b, ratio $(awk -v a="$p" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"
 done
+
+# The Wine process's peak memory (KiB) once a whole reading has been made in the window of EXE.
+peak_after_reading() {
+  local pid window=''
+  "$vv_wine" "$@" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name "^Velora's Vudove\$" 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || vv_fail "no window from $1"
+  xdotool windowfocus "$window" 2>/dev/null || true
+  sleep 19  # the title intro
+  # From the selected spread to the first back, three placed, Open, Outcome, the other two read.
+  xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return Return Return shift+Tab shift+Tab Return
+  sleep 1
+  xdotool key --delay 300 Tab Return Return Return
+  sleep 1
+  # The program's reader widens its window: the keys did make a reading.
+  if [ "$1" = "$build/velora-vudove.exe" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -gt "${size% *}" ] || vv_fail "the keys made no reading (the window is $WIDTH pixels wide)"
+  fi
+  awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+: >"$vv_work/program-reading.txt"; : >"$vv_work/bare-reading.txt"
+for _ in $(seq "$runs"); do
+  peak_after_reading "$build/velora-vudove.exe" >>"$vv_work/program-reading.txt"
+  # shellcheck disable=SC2086 # the size is two arguments
+  peak_after_reading "$build/vv_win32_bare_window.exe" $size >>"$vv_work/bare-reading.txt"
+done
+p=$(median <"$vv_work/program-reading.txt") b=$(median <"$vv_work/bare-reading.txt")
+echo "median peak_rss_kib after a whole reading over $runs runs: program $p, bare Win32 window $b, ratio $(awk -v a="$p" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"

@@ -1,10 +1,13 @@
 // The Win32 reading window against the form's records, under Wine: its size in both layouts, the
 // native text box, and what the back buffer shows of the stacking and of hidden controls.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/fake_platform.h"
 #include "table/device_geometry.h"
@@ -67,6 +70,117 @@ struct Program {
 };
 
 POINT Middle(const RECT& box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+
+std::string Utf8(const wchar_t* text, int length) {
+  std::string out(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr)),
+                  '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), static_cast<int>(out.size()), nullptr, nullptr);
+  return out;
+}
+
+std::string Taken(BSTR text) {
+  std::string out = text == nullptr ? std::string() : Utf8(text, static_cast<int>(SysStringLen(text)));
+  SysFreeString(text);
+  return out;
+}
+
+// A native text box's text, its CR LF line breaks as the record's LF.
+std::string TextOf(HWND box) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+  std::erase(text, L'\r');
+  return Utf8(text.data(), static_cast<int>(text.size()));
+}
+
+// Where a control lies in the client area, worked out from the records alone: its own place,
+// offset by each container's.
+RECT RecordBox(const table::frmReading& form, const table::DeviceGeometry& geometry, int control) {
+  RECT box{0, 0, 0, 0};
+  bool own = true;
+  for (int c = control; c != table::Control::kWindow; c = form.controls[c].parent) {
+    const table::PixelRect r = geometry.ControlRect(form.controls[c]);
+    if (own) {
+      box = {r.left, r.top, r.left + r.width, r.top + r.height};
+      own = false;
+    } else {
+      OffsetRect(&box, r.left, r.top);
+    }
+  }
+  return box;
+}
+
+VARIANT Child(int control) {
+  VARIANT child;
+  VariantInit(&child);
+  child.vt = VT_I4;
+  child.lVal = control + 1;
+  return child;
+}
+
+// The window as a screen reader and the user see it, held against the form's records: every
+// control's place, text, visibility, and which control lies on top at its middle.
+void ExpectWindowMatchesRecords(Program& program, const std::string& when) {
+  table::frmReading& form = *program.form;
+  const HWND window = program.window->Handle();
+  EXPECT_TRUE(form.TakeChanges().Empty()) << when << ": the window left changes unapplied";
+  IAccessible* served = nullptr;
+  ASSERT_HRESULT_SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                      reinterpret_cast<void**>(&served)))
+      << when;
+  const table::DeviceGeometry geometry{program.display.pixelsPerInch, 1.0};
+  long count = 0;
+  served->get_accChildCount(&count);
+  EXPECT_EQ(count, form.controls.size()) << when;
+  const std::vector<int>& stacking = form.controls.Stacking();
+  for (int c = 0; c < form.controls.size(); ++c) {
+    const table::Control& record = form.controls[c];
+    const table::Heard heard = form.HowHeard(c);
+    const std::string what = when + ": " + record.name;
+    const RECT expected = RecordBox(form, geometry, c);
+    VARIANT child = Child(c);
+
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    long left = 0, top = 0, width = 0, height = 0;
+    served->accLocation(&left, &top, &width, &height, child);
+    const RECT told{left - corner.x, top - corner.y, left - corner.x + width, top - corner.y + height};
+    EXPECT_TRUE(EqualRect(&told, &expected))
+        << what << " is told at " << told.left << "," << told.top << " " << width << "x" << height;
+
+    BSTR name = nullptr;
+    served->get_accName(child, &name);
+    EXPECT_EQ(Taken(name), heard.name) << what;
+    VARIANT state;
+    VariantInit(&state);
+    served->get_accState(child, &state);
+    EXPECT_EQ((state.lVal & STATE_SYSTEM_INVISIBLE) == 0, heard.showing) << what;
+
+    if (HWND box = program.window->TextBoxOf(c)) {
+      EXPECT_EQ(IsWindowVisible(box) != FALSE, form.WidgetShown(c)) << what;
+      EXPECT_EQ(TextOf(box), record.Caption) << what;
+      RECT place;
+      GetWindowRect(box, &place);
+      MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+      EXPECT_TRUE(EqualRect(&place, &expected)) << what << ": the text box lies elsewhere";
+    }
+
+    // On top at its middle: the last in the stacking order, among those in sight, that covers it.
+    if (!form.InSight(c)) continue;
+    const POINT middle = Middle(expected);
+    int topmost = c;
+    for (int id : stacking) {
+      const RECT box = RecordBox(form, geometry, id);
+      if (form.InSight(id) && PtInRect(&box, middle)) topmost = id;
+    }
+    POINT onScreen = middle;
+    ClientToScreen(window, &onScreen);
+    VARIANT hit;
+    VariantInit(&hit);
+    served->accHitTest(onScreen.x, onScreen.y, &hit);
+    EXPECT_EQ(hit.vt == VT_I4 ? hit.lVal - 1 : -2, topmost) << what << ": another control lies on top";
+  }
+  served->Release();
+}
 
 constexpr COLORREF kTable = RGB(128, 64, 0);
 
@@ -160,6 +274,53 @@ TEST_P(BothLayouts, PaintsTheRecordsInTheirStackingOrder) {
   EXPECT_FALSE(form.controls[form.imgBack[25]].Visible);
   EXPECT_EQ(program.PixelAt(back), kTable) << "the dragged back left its row";
   EXPECT_NE(program.PixelAt(Middle(pileBox)), kTable) << "position 1 shows a face-down card";
+}
+
+// The window after each step of a reading: start-up, a back dropped on each position, the cards
+// opened, the reader, and the help that follows it.
+TEST_P(BothLayouts, WindowMatchesTheRecordsThroughAReading) {
+  CoInitialize(nullptr);
+  Program program(GetParam());
+  table::frmReading& form = *program.form;
+  const HWND window = program.window->Handle();
+  // Carried by hand from the row onto a position, through the window's mouse messages.
+  auto drop = [&](int back, int pile) {
+    const RECT from = program.window->ClientBox(back), to = program.window->ClientBox(pile);
+    const LPARAM grab = MAKELPARAM(from.left + 5, from.top + 5), put = MAKELPARAM(to.left + 8, to.top + 8);
+    SendMessageW(window, WM_MOUSEMOVE, 0, grab);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, grab);
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, put);
+    SendMessageW(window, WM_LBUTTONUP, 0, put);
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+  };
+  const std::vector<Step> steps{
+      {"start-up", [&] { program.WaitOutIntro(); }},
+      {"a drop", [&] { drop(form.imgBack[25], form.imgPile[0]); }},
+      {"Open",
+       [&] {
+         drop(form.imgBack[24], form.imgPile[1]);
+         drop(form.imgBack[23], form.imgPile[2]);
+         program.Click(form.Command1);
+         program.clock.Advance(1000);
+         EXPECT_TRUE(form.reveal.CardsOpened);
+       }},
+      {"Outcome", [&] { program.Click(form.Command4); }},
+      {"Help",
+       [&] {
+         program.Click(form.Command7);
+         program.Click(form.Command3);
+         EXPECT_EQ(form.window.Width, form.Constants().windowWidthExpanded);
+       }},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    ExpectWindowMatchesRecords(program, step.name);
+  }
+  EXPECT_FALSE(form.controls[form.imgBack[23]].Visible) << "the third back was placed";
+  CoUninitialize();
 }
 
 // A whole reading by keyboard: the keys go to the control the form gives the focus, and the native

@@ -1,6 +1,7 @@
 // A small screen-reader stand-in: reads a window's accessible children through MSAA from another
 // process, as a screen reader does, and prints those in sight, one a line:
-// role<TAB>name<TAB>value<TAB>description (UTF-8; tabs and line breaks inside become spaces).
+// role<TAB>name<TAB>value<TAB>description<TAB>"focused" or nothing (UTF-8; tabs and line breaks
+// inside become spaces).
 // Usage: msaa_read.exe WINDOW_TITLE
 #include <oleacc.h>
 #include <windows.h>
@@ -51,7 +52,8 @@ int wmain(int argc, wchar_t** argv) {
     client->get_accName(child, &name);
     client->get_accValue(child, &value);
     client->get_accDescription(child, &description);
-    std::printf("%ld\t%s\t%s\t%s\n", role.lVal, Utf8(name).c_str(), Utf8(value).c_str(), Utf8(description).c_str());
+    std::printf("%ld\t%s\t%s\t%s\t%s\n", role.lVal, Utf8(name).c_str(), Utf8(value).c_str(), Utf8(description).c_str(),
+                (state.lVal & STATE_SYSTEM_FOCUSED) != 0 ? "focused" : "");
   }
   client->Release();
   CoUninitialize();

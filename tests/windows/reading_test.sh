@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A whole reading on the Windows program under Wine, with real X input: the intro, a spread picked
 # from the menu, three backs dragged onto The Three-Card Spread, Open, the reader (Outcome, Next,
-# Prev, Exit Text) and Help. Screenshots of every step go to SHOT_DIR.
-# The names a screen reader hears in the reader are read through MSAA by MSAA_READ.
+# Prev, Exit Text) and Help; then Shuffle, and a second reading with the keyboard alone.
+# Screenshots of every step go to SHOT_DIR. What a screen reader hears (the reader's texts, where
+# the focus is) is read through MSAA by MSAA_READ.
 # Usage: reading_test.sh PROGRAM MSAA_READ WINE_PREFIX SHOT_DIR DPI (96: Standard, 120: Large)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,10 +37,10 @@ shot() { client; vv_shot "$vv_work/$1.png"; cp "$vv_work/$1.png" "$shots/$1.png"
 
 if [ "$VV_DPI" = 96 ]; then
   vv_twips_per_pixel=15 off=0 spacing=360 tops=(5520 6600 7680) menu_left=6960 item0_top=260 item5_top=2640
-  open="7627 5047" outcome="9307 5047" help="9307 4327" prev="10550 247" next="12090 247" exit="11367 8647"
+  open="7627 5047" outcome="9307 5047" help="9307 4327" shuffle="7627 4327" prev="10550 247" next="12090 247" exit="11367 8647"
 else
   vv_twips_per_pixel=12 off=80 spacing=324 tops=(5280 6120 6960) menu_left=6500 item0_top=200 item5_top=2200
-  open="7146 4547" outcome="8466 4547" help="8466 3827" prev="9530 247" next="10850 247" exit="10180 7767"
+  open="7146 4547" outcome="8466 4547" help="8466 3827" shuffle="7146 3827" prev="9530 247" next="10850 247" exit="10180 7767"
 fi
 table=804000
 
@@ -126,7 +127,12 @@ shot 06-outcome
 [ "$WIDTH" -gt "$((window_width - 2 * inset_x + 50))" ] || vv_fail "Outcome did not widen the window"
 outcome_text=$(panel_text 06-outcome)
 # What a screen reader hears of the side panel: the position, its title and the card's text.
-"$vv_wine" "$msaa_read" "Velora's Vudove" >"$vv_work/heard.txt" 2>&1 || vv_fail "MSAA: $(cat "$vv_work/heard.txt")"
+# Wine's C library ends its lines with CR LF.
+listen() {
+  "$vv_wine" "$msaa_read" "Velora's Vudove" >"$vv_work/heard.raw" 2>&1 || vv_fail "MSAA: $(cat "$vv_work/heard.raw")"
+  tr -d '\r' <"$vv_work/heard.raw" >"$vv_work/heard.txt"
+}
+listen
 heard() { awk -F'\t' -v name="$1" '$2 == name { print $3; exit }' "$vv_work/heard.txt"; }
 grep -q $'\tPosition 1\t' "$vv_work/heard.txt" || vv_fail "a screen reader does not hear Position 1"
 [ "$(heard 'Position title')" = "The Past" ] || vv_fail "a screen reader does not hear the title The Past"
@@ -157,6 +163,69 @@ shot 10-help
 read -r x y <<<"$exit"; vv_click "$x" "$y"
 sleep 0.5
 shot 11-help-closed
+
+# Shuffle: the backs vanish and come back, every one of the 78 once it is over.
+backs_in() {
+  local format='' slot
+  for slot in $(seq 0 77); do
+    format+="%[hex:p{$(((240 + (slot % 26) * spacing + 150) / vv_twips_per_pixel)),$(((tops[slot / 26] + 400) / vv_twips_per_pixel))}] "
+  done
+  convert "$vv_work/$1.png" -format "$format" info: | tr ' ' '\n' | grep -c -v -i -e "^${table}" -e '^$' || true
+}
+[ "$(backs_in 11-help-closed)" = 78 ] || vv_fail "before Shuffle the row shows $(backs_in 11-help-closed) backs, not 78"
+read -r x y <<<"$shuffle"; vv_click "$x" "$y"
+sleep 2
+shot 12-shuffle-hiding
+hiding=$(backs_in 12-shuffle-hiding)
+sleep 5.5
+shot 13-shuffle-showing
+showing=$(backs_in 13-shuffle-showing)
+echo "mid-shuffle: $hiding backs, then $showing"
+[ "$hiding" -lt 78 ] && [ "$showing" -lt 78 ] || vv_fail "Shuffle hid no back ($hiding, then $showing of 78)"
+for _ in $(seq 20); do
+  sleep 0.5
+  shot 14-shuffled
+  [ "$(backs_in 14-shuffled)" = 78 ] && break
+done
+[ "$(backs_in 14-shuffled)" = 78 ] || vv_fail "after Shuffle the row shows $(backs_in 14-shuffled) backs, not 78"
+
+# A whole reading with the keyboard alone, real key presses; a screen reader follows the focus.
+xdotool windowfocus "$vv_window" 2>/dev/null || true
+key() { xdotool key --delay 80 "$@"; sleep 0.3; }
+expect_focus() {
+  listen
+  local now
+  now=$(awk -F'\t' '$5 == "focused" { print $2 " | " $4; exit }' "$vv_work/heard.txt")
+  echo "focus: $now"
+  [ "$now" = "$1" ] || vv_fail "the focus is on \"$now\", expected \"$1\""
+}
+# The mouse moves no focus: it is still on the spread that a keyboard user first finds.
+expect_focus "The Three-Card Spread | Selected spread"
+# Through the other spreads and the buttons to the first back.
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+expect_focus "Face-down card, top row, card 1 | Enter places it on Position 1, The Past"
+key Return Return Return
+shot 15-keys-placed
+for p in 0 1 2; do
+  read -r px py <<<"${piles[$p]}"
+  [ "$(vv_pixel "$vv_work/15-keys-placed.png" $((px - off + 390)) $((py - off + 510)))" != "$table" ] ||
+    vv_fail "Enter placed no card on position $((p + 1))"
+done
+key shift+Tab shift+Tab
+expect_focus "Open | "
+key Return
+sleep 1
+key Tab Return
+shot 16-keys-reader
+expect_focus "Next | Position 1, The Past"
+[ "$(heard 'Position title')" = "The Past" ] || vv_fail "the keyboard's reader does not tell The Past"
+first=$(heard Interpretation)
+[ "${#first}" -gt 200 ] || vv_fail "the keyboard's reader holds no interpretation: $first"
+key Return
+expect_focus "Next | Position 2, The Present"
+second=$(heard Interpretation)
+[ "${#second}" -gt 200 ] && [ "$second" != "$first" ] || vv_fail "Next by key did not move to the second text"
+echo "by keyboard a screen reader hears: The Past, ${first:0:40}...; The Present, ${second:0:40}..."
 
 windows=$(xdotool search --onlyvisible --name "Velora" 2>/dev/null | wc -l)
 [ "$windows" = 1 ] || vv_fail "expected one visible window, found $windows"
