@@ -18,9 +18,7 @@ namespace {
 
 const QRgb kTable = qRgb(128, 64, 0);
 
-QImage Load(const QString& name) {
-  return BuiltinPicture(name).convertToFormat(QImage::Format_RGB32);
-}
+QImage Load(const QString& name) { return BuiltinPicture(name).convertToFormat(QImage::Format_RGB32); }
 
 // The columns holding anything but the table colour, as first and one-past-last.
 std::pair<int, int> DrawnColumns(const QImage& frame) {
@@ -56,9 +54,7 @@ TEST(BuiltinPictures, AllArePresentWithTheirSizes) {
   EXPECT_GE(icon.width(), 32);
 }
 
-TEST(BuiltinPictures, FirstFrameIsTheFaceDownCard) {
-  EXPECT_EQ(Load("frame1.png"), Load("back.png"));
-}
+TEST(BuiltinPictures, FirstFrameIsTheFaceDownCard) { EXPECT_EQ(Load("frame1.png"), Load("back.png")); }
 
 // Frames 2 to 4 narrow the card about its vertical centre line; the rest is table.
 TEST(BuiltinPictures, TurningFramesNarrowTheCardAboutItsCentre) {
@@ -86,11 +82,9 @@ TEST(BuiltinPictures, StripHoldsEightDifferentCardsTheLastIn256Colours) {
   std::vector<QImage> strip;
   for (const char* name : names) strip.push_back(Load(name));
   for (size_t a = 0; a < strip.size(); ++a)
-    for (size_t b = a + 1; b < strip.size(); ++b)
-      EXPECT_NE(strip[a], strip[b]) << names[a] << " vs " << names[b];
+    for (size_t b = a + 1; b < strip.size(); ++b) EXPECT_NE(strip[a], strip[b]) << names[a] << " vs " << names[b];
 
-  for (int i = 0; i < 7; ++i)
-    EXPECT_NE(BuiltinPicture(names[i]).format(), QImage::Format_Indexed8) << names[i];
+  for (int i = 0; i < 7; ++i) EXPECT_NE(BuiltinPicture(names[i]).format(), QImage::Format_Indexed8) << names[i];
   EXPECT_EQ(BuiltinPicture("strip8.png").format(), QImage::Format_Indexed8);
   // PNG header: bit depth 8, colour type 3 (palette).
   const QByteArray png = BuiltinPictureBytes("strip8.png");

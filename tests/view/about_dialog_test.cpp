@@ -20,10 +20,10 @@ QStringList ShownTexts(const QWidget& dialog) {
 TEST(AboutDialog, ShowsEveryLineOfTheTextAsItIs) {
   // A folder's name may look like markup; it is shown letter for letter.
   const program::AboutText text{"About Velora's Vudove",
-                            "Velora's Vudove 1.1.0",
-                            "Tarot readings on the desktop.\nMIT licence",
-                            {{"Settings", "/home/<b>ana</b>/.config/velora-vudove"}, {"Reading journal", "none"}},
-                            "This version keeps no settings."};
+                                "Velora's Vudove 1.1.0",
+                                "Tarot readings on the desktop.\nMIT licence",
+                                {{"Settings", "/home/<b>ana</b>/.config/velora-vudove"}, {"Reading journal", "none"}},
+                                "This version keeps no settings."};
   QWidget window;
   view::ShowAboutDialog(window, text);
   view::ShowAboutDialog(window, text);

@@ -7,8 +7,8 @@
 #include "card_back.h"
 #include "card_faces.h"
 #include "card_stock.h"
-#include "major_emblems.h"
 #include "deck_list.h"
+#include "major_emblems.h"
 #include "palette.h"
 #include "shapes.h"
 
@@ -60,8 +60,7 @@ QImage HarlequinCard() {
 QImage NarrowedCard(const QImage& card, int width) {
   QImage frame(card.size(), QImage::Format_RGB32);
   frame.fill(palette::kTable);
-  const QImage narrow =
-      card.scaled(width, card.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage narrow = card.scaled(width, card.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPainter p(&frame);
   const int left = (card.width() - width) / 2;
   p.drawImage(left, 0, narrow);
@@ -80,10 +79,10 @@ std::vector<NamedPicture> BuiltinPictures() {
   const QImage back = DrawBack();
   out.push_back({"back.png", back});
   out.push_back({"frame1.png", back});
-  for (int i = 0; i < 3; ++i)
-    out.push_back({QString("frame%1.png").arg(i + 2), NarrowedCard(back, kTurnWidths[i])});
+  for (int i = 0; i < 3; ++i) out.push_back({QString("frame%1.png").arg(i + 2), NarrowedCard(back, kTurnWidths[i])});
   for (int i = 0; i < 7; ++i)
-    out.push_back({QString("strip%1.png").arg(i), DrawMajorMiniature(kStripMajors[i], kStripSize, palette::kPanelYellow)});
+    out.push_back(
+        {QString("strip%1.png").arg(i), DrawMajorMiniature(kStripMajors[i], kStripSize, palette::kPanelYellow)});
   out.push_back({"strip8.png", HarlequinCard()});
   out.push_back({"icon.png", AppIcon(kWindowIconSize)});
   return out;

@@ -12,8 +12,7 @@ std::string TwoDigits(const char* prefix, int n) {
 }
 
 void AppendSuit(std::vector<CardSpec>& cards, Suit suit, const char* prefix) {
-  for (int rank = 1; rank <= kRanksPerSuit; ++rank)
-    cards.push_back({false, rank, suit, TwoDigits(prefix, rank)});
+  for (int rank = 1; rank <= kRanksPerSuit; ++rank) cards.push_back({false, rank, suit, TwoDigits(prefix, rank)});
 }
 
 std::vector<CardSpec> BuildDeck() {

@@ -13,8 +13,7 @@ QPen Ink::Pen(double pixels, const QColor& colour) const {
   return pen;
 }
 
-void Sun(QPainter& p, const Ink& ink, QPointF c, double r, int rays, const QColor& disc,
-         const QColor& rayColour) {
+void Sun(QPainter& p, const Ink& ink, QPointF c, double r, int rays, const QColor& disc, const QColor& rayColour) {
   p.setPen(ink.Pen(0.8, rayColour.darker(140)));
   p.setBrush(rayColour);
   p.drawPath(StarPath(c, r * 1.55, r * 0.95, rays));
@@ -29,8 +28,7 @@ QPainterPath InfinityPath(QPointF c, double halfWidth, double halfHeight) {
   path.moveTo(c);
   path.cubicTo(c + QPointF(w * 0.45, -h * 1.3), c + QPointF(w * 1.05, -h * 1.3), c + QPointF(w, 0));
   path.cubicTo(c + QPointF(w * 1.05, h * 1.3), c + QPointF(w * 0.45, h * 1.3), c);
-  path.cubicTo(c + QPointF(-w * 0.45, -h * 1.3), c + QPointF(-w * 1.05, -h * 1.3),
-               c + QPointF(-w, 0));
+  path.cubicTo(c + QPointF(-w * 0.45, -h * 1.3), c + QPointF(-w * 1.05, -h * 1.3), c + QPointF(-w, 0));
   path.cubicTo(c + QPointF(-w * 1.05, h * 1.3), c + QPointF(-w * 0.45, h * 1.3), c);
   return path;
 }

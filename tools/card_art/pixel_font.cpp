@@ -68,8 +68,7 @@ int LetteringWidth(Lettering size, std::string_view text) {
   return glyphs == 0 ? 0 : width + glyphs - 1;
 }
 
-void DrawLettering(QPainter& painter, Lettering size, QPoint origin, std::string_view text,
-                   const QColor& colour) {
+void DrawLettering(QPainter& painter, Lettering size, QPoint origin, std::string_view text, const QColor& colour) {
   const int height = LetteringHeight(size);
   int x = origin.x();
   for (char c : text) {
@@ -83,8 +82,8 @@ void DrawLettering(QPainter& painter, Lettering size, QPoint origin, std::string
   }
 }
 
-void DrawLetteringCentred(QPainter& painter, Lettering size, int centreX, int top,
-                          std::string_view text, const QColor& colour) {
+void DrawLetteringCentred(QPainter& painter, Lettering size, int centreX, int top, std::string_view text,
+                          const QColor& colour) {
   const int width = LetteringWidth(size, text);
   DrawLettering(painter, size, QPoint(centreX - width / 2, top), text, colour);
 }

@@ -21,11 +21,10 @@ int LetteringHeight(Lettering size);
 int LetteringWidth(Lettering size, std::string_view text);
 // Sets text with its top-left corner at origin; the painter's transform applies.
 // Characters the size has no letter for are skipped.
-void DrawLettering(QPainter& painter, Lettering size, QPoint origin, std::string_view text,
-                   const QColor& colour);
+void DrawLettering(QPainter& painter, Lettering size, QPoint origin, std::string_view text, const QColor& colour);
 // Same, with the text centred horizontally on centreX.
-void DrawLetteringCentred(QPainter& painter, Lettering size, int centreX, int top,
-                          std::string_view text, const QColor& colour);
+void DrawLetteringCentred(QPainter& painter, Lettering size, int centreX, int top, std::string_view text,
+                          const QColor& colour);
 
 // "0" for zero, otherwise the number in Roman numerals (1..39).
 std::string RomanNumeral(int number);

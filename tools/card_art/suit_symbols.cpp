@@ -75,7 +75,7 @@ void DrawSword(QPainter& p, const QColor& colour, const QPen& outline) {
   p.drawLine(QPointF(10, 4), QPointF(10, 17.5));
   p.setPen(outline);
   p.setBrush(colour);
-  p.drawRoundedRect(QRectF(8.5, 20.5, 3, 5), 0.8, 0.8);  // grip
+  p.drawRoundedRect(QRectF(8.5, 20.5, 3, 5), 0.8, 0.8);   // grip
   p.drawRoundedRect(QRectF(2, 18.5, 16, 3.2), 1.6, 1.6);  // cross-guard
   p.setBrush(palette::kGold);
   p.drawEllipse(QPointF(10, 26.2), 1.9, 1.7);  // pommel
@@ -133,10 +133,18 @@ void DrawSuitSymbol(QPainter& painter, Suit suit, const QRectF& box) {
   outline.setJoinStyle(Qt::RoundJoin);
   const QColor colour = palette::SuitColour(suit);
   switch (suit) {
-    case Suit::Cups: DrawCup(painter, colour, outline); break;
-    case Suit::Pentacles: DrawPentacle(painter, colour, outline); break;
-    case Suit::Swords: DrawSword(painter, colour, outline); break;
-    case Suit::Wands: DrawWand(painter, colour, outline); break;
+    case Suit::Cups:
+      DrawCup(painter, colour, outline);
+      break;
+    case Suit::Pentacles:
+      DrawPentacle(painter, colour, outline);
+      break;
+    case Suit::Swords:
+      DrawSword(painter, colour, outline);
+      break;
+    case Suit::Wands:
+      DrawWand(painter, colour, outline);
+      break;
   }
   painter.restore();
 }

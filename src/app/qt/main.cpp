@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "program/about.h"
-#include "program/command_line.h"
 #include "app/qt/no_display.h"
 #include "platform/system_random.h"
+#include "program/about.h"
+#include "program/command_line.h"
 #include "table/form.h"
 #include "view/qt/about_dialog.h"
 #include "view/qt/form_view.h"
