@@ -49,15 +49,8 @@ void frmReading::TakeHeardChanges(ChangeSet& changes) {
     return;
   }
   // What lies inside a control moves and hides with it.
-  if (children_.empty()) {
-    children_.resize(static_cast<size_t>(controls.size()));
-    for (int id = 0; id < controls.size(); ++id) {
-      const int parent = std::as_const(controls)[id].parent;
-      if (parent != Control::kWindow) children_[static_cast<size_t>(parent)].push_back(id);
-    }
-  }
   auto askInside = [this, &ask](int container, auto& self) -> void {
-    for (int child : children_[static_cast<size_t>(container)]) {
+    for (int child : controls.Children(container)) {
       ask(child);
       self(child, self);
     }

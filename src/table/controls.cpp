@@ -16,9 +16,12 @@ Control ArrayMember(const char* array, ControlArray which, int index, ControlKin
 int ControlSet::Add(Control control) {
   assert(control.parent < size());
   taken_.push_back(control);
+  const int parent = control.parent;
   controls_.push_back(std::move(control));
   touched_.push_back(false);
+  children_.emplace_back();
   const int id = size() - 1;
+  if (parent != Control::kWindow) children_[static_cast<size_t>(parent)].push_back(id);
   stacking_.push_back(id);
   return id;
 }

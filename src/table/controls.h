@@ -132,6 +132,11 @@ class ControlSet {
     return controls_[static_cast<size_t>(id)];
   }
   int size() const { return static_cast<int>(controls_.size()); }
+  // The controls a control holds, in the order they were added.
+  const std::vector<int>& Children(int id) const {
+    assert(id >= 0 && id < size());
+    return children_[static_cast<size_t>(id)];
+  }
   int Find(const std::string& name) const;  // -1 when there is no such control
 
   void BringToFront(int id);
@@ -144,6 +149,7 @@ class ControlSet {
  private:
   std::vector<Control> controls_;
   std::vector<int> stacking_;
+  std::vector<std::vector<int>> children_;
   std::vector<Control> taken_;  // each control as last taken
   std::vector<bool> touched_;
   std::vector<int> touchedIds_;

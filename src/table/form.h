@@ -302,7 +302,6 @@ class frmReading {
   WindowRecord takenWindow_;
   std::optional<HeardContext> takenContext_;
   std::vector<std::optional<Heard>> takenHeard_;
-  std::vector<std::vector<int>> children_;  // of each control, for what depends on its place
   int takenFocus_ = kNoControl;
   struct RingTaken {
     bool shown = false;

@@ -36,39 +36,45 @@ void frmReading::BuildPositionMarks() {
 }
 
 void frmReading::MarkPosition(const std::array<int, 4>& frame, int p) {
-  if (p < 0) {
-    // Put away as built, so that a table that never showed the frame is the same table.
-    for (int id : frame) {
-      Control& bar = controls[id];
-      bar.Visible = false;
-      bar.Left = bar.Top = bar.Width = bar.Height = 0;
+  // Put away as built when no position is marked, so that a table that never showed the frame is
+  // the same table.
+  struct Bar {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool visible = false;
+  };
+  std::array<Bar, 4> bars{};
+  if (p >= 0) {
+    const Control& pile = std::as_const(controls)[imgPile[p]];
+    int left = pile.Left, top = pile.Top, right = pile.Left + pile.Width, bottom = pile.Top + pile.Height;
+    const Control& name = std::as_const(controls)[Label1[p]];
+    if (name.Visible) {
+      left = std::min(left, name.Left);
+      right = std::max(right, name.Left + name.Width);
+      bottom = std::max(bottom, name.Top + name.Height);
     }
-    return;
+    left -= kMarkThickness;
+    top -= kMarkThickness;
+    right += kMarkThickness;
+    bottom += kMarkThickness;
+    bars = {Bar{left, top, right - left, kMarkThickness, true},
+            Bar{left, bottom - kMarkThickness, right - left, kMarkThickness, true},
+            Bar{left, top, kMarkThickness, bottom - top, true},
+            Bar{right - kMarkThickness, top, kMarkThickness, bottom - top, true}};
   }
-  const Control& pile = std::as_const(controls)[imgPile[p]];
-  int left = pile.Left, top = pile.Top, right = pile.Left + pile.Width, bottom = pile.Top + pile.Height;
-  const Control& name = std::as_const(controls)[Label1[p]];
-  if (name.Visible) {
-    left = std::min(left, name.Left);
-    right = std::max(right, name.Left + name.Width);
-    bottom = std::max(bottom, name.Top + name.Height);
-  }
-  left -= kMarkThickness;
-  top -= kMarkThickness;
-  right += kMarkThickness;
-  bottom += kMarkThickness;
-  const std::array<Place, 4> corners = {Place{left, top}, Place{left, bottom - kMarkThickness}, Place{left, top},
-                                        Place{right - kMarkThickness, top}};
+  // Called after every event: a frame already where it belongs is not written to, and so not
+  // counted as changed.
   for (int n = 0; n < 4; ++n) {
-    const bool across = n < 2;
-    const Place corner = corners[static_cast<size_t>(n)];
-    const int width = across ? right - left : kMarkThickness, height = across ? kMarkThickness : bottom - top;
-    Control& bar = controls[frame[n]];
-    bar.Left = corner.Left;
-    bar.Top = corner.Top;
-    bar.Width = width;
-    bar.Height = height;
-    bar.Visible = true;
+    const Bar& bar = bars[static_cast<size_t>(n)];
+    const Control& now = std::as_const(controls)[frame[static_cast<size_t>(n)]];
+    if (now.Visible == bar.visible && now.Left == bar.left && now.Top == bar.top && now.Width == bar.width &&
+        now.Height == bar.height)
+      continue;
+    Control& record = controls[frame[static_cast<size_t>(n)]];
+    record.Left = bar.left;
+    record.Top = bar.top;
+    record.Width = bar.width;
+    record.Height = bar.height;
+    record.Visible = bar.visible;
   }
 }
 

@@ -12,6 +12,33 @@
 namespace view::win32 {
 namespace {
 
+// A mouse message as the form's pointer event kind and the button that went down or up.
+struct MouseMessage {
+  table::PointerEvent::Kind kind;
+  int button;
+};
+std::optional<MouseMessage> MouseMessageOf(UINT message) {
+  using Kind = table::PointerEvent::Kind;
+  switch (message) {
+    case WM_MOUSEMOVE:
+      return MouseMessage{Kind::Move, 0};
+    case WM_LBUTTONDOWN:
+      return MouseMessage{Kind::Down, table::kLeftButton};
+    case WM_LBUTTONUP:
+      return MouseMessage{Kind::Up, table::kLeftButton};
+    case WM_RBUTTONDOWN:
+      return MouseMessage{Kind::Down, table::kRightButton};
+    case WM_RBUTTONUP:
+      return MouseMessage{Kind::Up, table::kRightButton};
+    case WM_MBUTTONDOWN:
+      return MouseMessage{Kind::Down, table::kMiddleButton};
+    case WM_MBUTTONUP:
+      return MouseMessage{Kind::Up, table::kMiddleButton};
+    default:
+      return std::nullopt;
+  }
+}
+
 constexpr wchar_t kClassName[] = L"VeloraVudoveReading";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr RECT kNoBox{0, 0, 0, 0};
@@ -52,11 +79,6 @@ FormWindow::FormWindow(HINSTANCE instance, table::frmReading& form)
   const table::ControlSet& controls = form_.controls;
   appliedBoxes_.resize(static_cast<size_t>(controls.size()), kNoBox);
   textBoxes_.resize(appliedBoxes_.size(), nullptr);
-  children_.resize(appliedBoxes_.size());
-  for (int id = 0; id < controls.size(); ++id) {
-    if (controls[id].parent != table::Control::kWindow)
-      children_[static_cast<size_t>(controls[id].parent)].push_back(id);
-  }
   if (form_.Picture2 != table::kNoControl) {
     canvas_ = &form_.CanvasPixels();
     if (controls[form_.Picture2].Visible) canvas_->Show();
@@ -186,7 +208,7 @@ void FormWindow::ApplyPlace(int control) {
     Announce(EVENT_OBJECT_LOCATIONCHANGE, control);
   }
   // What it holds moves and shows with it.
-  for (int child : children_[index]) ApplyPlace(child);
+  for (int child : form_.controls.Children(control)) ApplyPlace(child);
   if (textBoxes_[index] != nullptr) ApplyTextBox(control, table::kGeometryField);
 }
 
@@ -388,7 +410,6 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam
 }
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  using Kind = table::PointerEvent::Kind;
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -396,26 +417,16 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // the back buffer covers every pixel
     case WM_MOUSEMOVE:
-      Forward(PointerEventAt(Kind::Move, 0, wParam, lParam));
-      return 0;
     case WM_LBUTTONDOWN:
-      Forward(PointerEventAt(Kind::Down, table::kLeftButton, wParam, lParam));
-      return 0;
     case WM_LBUTTONUP:
-      Forward(PointerEventAt(Kind::Up, table::kLeftButton, wParam, lParam));
-      return 0;
     case WM_RBUTTONDOWN:
-      Forward(PointerEventAt(Kind::Down, table::kRightButton, wParam, lParam));
-      return 0;
     case WM_RBUTTONUP:
-      Forward(PointerEventAt(Kind::Up, table::kRightButton, wParam, lParam));
-      return 0;
     case WM_MBUTTONDOWN:
-      Forward(PointerEventAt(Kind::Down, table::kMiddleButton, wParam, lParam));
+    case WM_MBUTTONUP: {
+      const MouseMessage mouse = *MouseMessageOf(message);
+      Forward(PointerEventAt(mouse.kind, mouse.button, wParam, lParam));
       return 0;
-    case WM_MBUTTONUP:
-      Forward(PointerEventAt(Kind::Up, table::kMiddleButton, wParam, lParam));
-      return 0;
+    }
     case WM_CAPTURECHANGED:
       // Taken away by the window system (another window, a dialog), not given back by us.
       if (capturing_ && reinterpret_cast<HWND>(lParam) != window_) {
@@ -476,9 +487,6 @@ LRESULT CALLBACK FormWindow::TextBoxProc(HWND box, UINT message, WPARAM wParam, 
 // A text box keeps its own keys and mouse handling, for reading, selecting and scrolling; only Tab
 // moves on, and the form hears the mouse as everywhere else.
 LRESULT FormWindow::HandleTextBox(HWND box, int control, UINT message, WPARAM wParam, LPARAM lParam) {
-  using Kind = table::PointerEvent::Kind;
-  std::optional<Kind> kind;
-  int button = 0;
   switch (message) {
     case WM_KEYDOWN:
       if (ForwardKey(control, wParam, lParam)) return 0;
@@ -493,25 +501,17 @@ LRESULT FormWindow::HandleTextBox(HWND box, int control, UINT message, WPARAM wP
         Sync();
       }
       break;
-    case WM_MOUSEMOVE:
-      kind = Kind::Move;
-      break;
-    case WM_LBUTTONDOWN:
-      kind = Kind::Down, button = table::kLeftButton;
-      break;
-    case WM_LBUTTONUP:
-      kind = Kind::Up, button = table::kLeftButton;
-      break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(box, &FormWindow::TextBoxProc, static_cast<UINT_PTR>(control));
       break;
     default:
       break;
   }
-  if (kind) {
+  const std::optional<MouseMessage> mouse = MouseMessageOf(message);
+  if (mouse && (mouse->button == 0 || mouse->button == table::kLeftButton)) {
     POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     MapWindowPoints(box, window_, &at, 1);
-    Forward(PointerEventAt(*kind, button, wParam, MAKELPARAM(at.x, at.y)));
+    Forward(PointerEventAt(mouse->kind, mouse->button, wParam, MAKELPARAM(at.x, at.y)));
   }
   return DefSubclassProc(box, message, wParam, lParam);
 }

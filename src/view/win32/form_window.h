@@ -68,7 +68,6 @@ class FormWindow {
   GdiCache gdi_;
   HWND window_ = nullptr;
   std::vector<HWND> textBoxes_;             // by control; nullptr for every control that is painted
-  std::vector<std::vector<int>> children_;  // of each control
   std::vector<RECT> appliedBoxes_;          // in the client area; empty where it did not show
   RECT appliedRing_{0, 0, 0, 0};
   table::CanvasRaster* canvas_ = nullptr;   // the form's, shown while the window lasts
