@@ -18,13 +18,15 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
 
   # The tests run under Wine in a prefix of their own inside the build tree: made on the first
   # run (wineboot takes a while, so concurrent runs wait for one another), reused afterwards,
-  # and gone with the build tree. No display is needed, but for tests that make windows.
+  # and gone with the build tree. No display is needed, but for tests that make windows; those
+  # name a prefix of their own in VV_WINE_PREFIX, because a prefix's desktop keeps the display
+  # (or the lack of one) of the first program that ran in it.
   set(VV_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
   set(VV_WINE_RUN ${CMAKE_BINARY_DIR}/wine/run.sh)
   file(CONFIGURE OUTPUT ${VV_WINE_RUN} @ONLY CONTENT [=[#!/bin/sh
 # Runs a Windows executable under Wine in the build tree's own prefix.
 set -e
-prefix='@VV_WINE_PREFIX@'
+prefix=${VV_WINE_PREFIX:-'@VV_WINE_PREFIX@'}
 export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all
 # No installer prompts for Mono or Gecko, and no menu entries written into the host's desktop
 # when a program saves a shortcut.

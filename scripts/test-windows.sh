@@ -21,6 +21,8 @@ cmake --build "$build" -j2
 
 status=0
 (cd "$build" && ctest --output-on-failure -j2) || status=$?
-# The tests leave Wine's server of this prefix idle; end it rather than let it linger.
-WINEPREFIX="$build/wine/prefix" wineserver -k 2>/dev/null || true
+# The tests leave Wine's servers of their prefixes idle; end them rather than let them linger.
+for prefix in "$build/wine/prefix" "$build/wine/view"; do
+  WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+done
 exit "$status"
