@@ -8,15 +8,25 @@ namespace {
 
 bool Denied(sqlite3* db) {
   const int error = db ? sqlite3_system_errno(db) : 0;
+#ifdef _WIN32
+  constexpr int kAccessDenied = 5;  // ERROR_ACCESS_DENIED, what Windows tells SQLite
+  return error == kAccessDenied;
+#else
   return error == EACCES || error == EPERM;
+#endif
 }
 
 }  // namespace
 
+std::string Shown(const std::filesystem::path& file) {
+  const std::u8string name = file.u8string();
+  return {name.begin(), name.end()};
+}
+
 std::string Explain(sqlite3* db, int code, const std::filesystem::path& file) {
-  const std::string named = "The journal \"" + file.string() + "\"";
+  const std::string named = "The journal \"" + Shown(file) + "\"";
   std::error_code ignored;
-  if (std::filesystem::is_directory(file, ignored)) return "\"" + file.string() + "\" is a folder, not a journal file.";
+  if (std::filesystem::is_directory(file, ignored)) return "\"" + Shown(file) + "\" is a folder, not a journal file.";
   switch (code & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -33,7 +43,7 @@ std::string Explain(sqlite3* db, int code, const std::filesystem::path& file) {
     case SQLITE_LOCKED:
       return named + " is kept busy by another program; the change was not made. Try again.";
     case SQLITE_FULL:
-      return "The disk that holds the journal \"" + file.string() + "\" is full; the change was not kept.";
+      return "The disk that holds the journal \"" + Shown(file) + "\" is full; the change was not kept.";
     case SQLITE_IOERR:
       if (Denied(db)) return named + " may not be read or written by you.";
       return named + " could not be read or written: the disk gave an error.";

@@ -87,10 +87,10 @@ Result<std::shared_ptr<Journal>> Journal::Open(const std::filesystem::path& file
   SchemaState state = SchemaState::Ready;
   if (code = Inspect(db, state); code != SQLITE_OK) return fail(Explain(db, code, file));
   if (state == SchemaState::Newer)
-    return fail("The journal \"" + file.string() +
+    return fail("The journal \"" + Shown(file) +
                 "\" was written by a newer version of the program. It has been left as it is.");
   if (state == SchemaState::Foreign)
-    return fail("\"" + file.string() +
+    return fail("\"" + Shown(file) +
                 "\" is a database of some other program, not a journal. It has been left as it is.");
   // WAL: readers never block the writer, and a kill leaves every committed change in the file.
   // NORMAL syncs at checkpoints, which is enough when a program dies; only a power cut may lose

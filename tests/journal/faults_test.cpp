@@ -1,19 +1,25 @@
 // Files the journal cannot use: it says why in plain words and leaves them exactly as they were.
+#include <cstdio>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
+#endif
 
 #include "journal_fixture.h"
 
 namespace journal_test {
 namespace {
 
+std::string Utf8(const fs::path& path) {
+  const std::u8string name = path.u8string();
+  return {name.begin(), name.end()};
+}
+
 // Every name in the folder and each file's bytes, to show that nothing was written or removed.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
-    files[entry.path().string()] = entry.is_regular_file() ? Contents(entry.path()) : "(folder)";
+    files[Utf8(entry.path())] = entry.is_regular_file() ? Contents(entry.path()) : "(folder)";
   return files;
 }
 
@@ -88,6 +94,28 @@ TEST_F(Faults, DamagedFileIsMovedAsideOnlyWhenAsked) {
   EXPECT_FALSE(journal::MoveAside(file).ok());  // nothing there to move
 }
 
+// A folder named in letters of any script (a Windows user's name, say): named as it is in what the
+// person reads, and set aside and started afresh there like anywhere else.
+TEST_F(Faults, FolderNamedInAnyLetters) {
+  const fs::path named = folder / fs::path(u8"Ünïcödé 日本 🃏");
+  const fs::path at = named / "journal.sqlite3";
+  fs::create_directories(named);
+  Write(at, Garbage());
+  auto opened = journal::Journal::Open(at);
+  ASSERT_FALSE(opened.ok());
+  ExpectPlainWords(opened.error, Utf8(at));
+  ASSERT_TRUE(journal::MoveAside(at).ok());
+  auto fresh = OpenOrFail(at);
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(fresh->Keep(Numbered(1)).ok());
+  EXPECT_EQ(fresh->Count().value, 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(named), fs::directory_iterator()),
+            4)  // the journal, its WAL and index, the damaged one
+      << "in " << Utf8(named);
+}
+
+#ifndef _WIN32
+// Access rights as POSIX has them; Windows has no user "nobody" to run as.
 struct ChildRun {
   int status;
   std::string output;
@@ -138,6 +166,8 @@ TEST_F(Faults, WhatAnotherUserMayNotWrite) {
   }
   EXPECT_EQ(Snapshot(folder), before);
 }
+
+#endif
 
 }  // namespace
 }  // namespace journal_test

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,14 +14,15 @@ namespace journal_test {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under /tmp that anyone may enter (the unprivileged runs need to), gone afterwards.
+// A fresh folder in the temporary folder that anyone may enter (the unprivileged runs need to),
+// gone afterwards.
 class JournalFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string name = (fs::temp_directory_path() / "vv-journal-XXXXXX").string();
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    folder = name;
-    chmod(folder.c_str(), 0755);
+    do folder = fs::temp_directory_path() / ("vv-journal-" + journal::NewId().substr(0, 12));
+    while (!fs::create_directory(folder));
+    using enum fs::perms;
+    fs::permissions(folder, owner_all | group_read | group_exec | others_read | others_exec);
     file = folder / "journal.sqlite3";
   }
   void TearDown() override {
