@@ -52,12 +52,15 @@ UINT AlignmentOf(table::Alignment align) {
 }
 
 // A picture box's picture lies inside its sunken border; an image box's single line is drawn over
-// the edge of its picture, which starts at the box's corner. Neither stretches its picture.
+// the edge of its picture, which starts at the box's corner. Only an image box told to stretch
+// draws its picture at another size: its own.
 void PaintPictureBox(HDC dc, const table::Control& c, const RECT& box, GdiCache& gdi) {
   const bool pictureBox = c.kind == table::ControlKind::PictureBox;
   if (pictureBox && !c.Transparent) Fill(dc, box, ResolveColour(c.BackColor), gdi);
   const int inset = pictureBox && c.Border ? table::kPictureBoxBorderPixels : 0;
-  if (HBITMAP picture = gdi.Picture(c.Picture)) {
+  HBITMAP picture =
+      c.Stretch ? gdi.Stretched(c.Picture, box.right - box.left, box.bottom - box.top) : gdi.Picture(c.Picture);
+  if (picture != nullptr) {
     BITMAP size{};
     GetObjectW(picture, sizeof size, &size);
     HDC source = CreateCompatibleDC(dc);
