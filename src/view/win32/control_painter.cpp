@@ -1,6 +1,7 @@
 #include "view/win32/control_painter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "table/heard.h"
@@ -65,7 +66,7 @@ void PaintPictureBox(HDC dc, const table::Control& c, const RECT& box, GdiCache&
     GetObjectW(picture, sizeof size, &size);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(source, picture);
-    BitBlt(dc, box.left + inset, box.top + inset, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+    BitBlt(dc, box.left + inset, box.top + inset, size.bmWidth, std::abs(size.bmHeight), source, 0, 0, SRCCOPY);
     SelectObject(source, previous);
     DeleteDC(source);
   }
