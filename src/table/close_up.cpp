@@ -82,7 +82,9 @@ bool frmReading::OpenCloseUp(int position) {
   controls[CloseUpPlace].Caption = PositionHeading(menu.SelectedSpread, p);
   LayOutCloseUp(face);
   controls[CloseUp].Visible = true;
+  // Its parts stay over it in the one stacking order, which hit tests walk whatever holds what.
   controls.BringToFront(CloseUp);
+  for (int part : controls.Children(CloseUp)) controls.BringToFront(part);
   closeUp.position = position;
   keyboard.focus = CloseUpFace;
   return true;

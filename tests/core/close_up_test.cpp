@@ -72,7 +72,8 @@ TEST(CloseUp, ShowsTheFaceFourTimesItsSizeWithNameAndPositionCentredOverTheTable
     int faceWidth, faceHeight;  // twips
   } cases[] = {
       {96, 0, 1, true, {59, 73}, 59 * 4 * 15, 73 * 4 * 15},
-      {96, 7, 12, true, {59, 73}, 59 * 4 * 15, 73 * 4 * 15},
+      {96, 5, 13, true, {59, 73}, 59 * 4 * 15, 73 * 4 * 15},
+      {96, 2, 12, true, {59, 73}, 59 * 4 * 15, 73 * 4 * 15},
       {96, 2, 3, false, {59, 73}, 59 * 4 * 15, 73 * 4 * 15},
       {120, 5, 2, true, {59, 73}, 59 * 4 * 12, 73 * 4 * 12},
       {120, 1, 1, false, {59, 73}, 59 * 4 * 12, 73 * 4 * 12},
@@ -95,7 +96,10 @@ TEST(CloseUp, ShowsTheFaceFourTimesItsSizeWithNameAndPositionCentredOverTheTable
     const table::Control& name = t.c(t.f().CloseUpName);
     const table::Control& place = t.c(t.f().CloseUpPlace);
     EXPECT_TRUE(panel.Visible);
-    EXPECT_EQ(t.f().controls.Stacking().back(), t.f().CloseUp) << "over everything";
+    const std::vector<int>& stacking = t.f().controls.Stacking();
+    const std::vector<int> onTop(stacking.end() - 4, stacking.end());
+    EXPECT_EQ(onTop, (std::vector<int>{t.f().CloseUp, t.f().CloseUpFace, t.f().CloseUpName, t.f().CloseUpPlace}))
+        << "over everything";
     const std::string stem = t.CardOn(p).ImageStem;
     EXPECT_EQ(face.Picture.path.string(), k.largeSet ? t.LargeFile(stem) : t.FaceFile(stem));
     EXPECT_TRUE(face.Stretch);
@@ -301,7 +305,8 @@ TEST(CloseUp, TheChangeSetRaisesItAndMovesTheFocus) {
   t.f().TakeChanges();
   t.DoubleClick(t.f().imgPile[0]);
   const table::ChangeSet opened = t.f().TakeChanges();
-  EXPECT_EQ(opened.raised, std::vector<int>{t.f().CloseUp});
+  const std::vector<int> raised{t.f().CloseUp, t.f().CloseUpFace, t.f().CloseUpName, t.f().CloseUpPlace};
+  EXPECT_EQ(opened.raised, raised);
   EXPECT_EQ(opened.focus, t.f().CloseUpFace);
   for (int id : {t.f().CloseUp, t.f().CloseUpFace, t.f().CloseUpName, t.f().CloseUpPlace}) {
     EXPECT_NE(std::find(opened.heard.begin(), opened.heard.end(), id), opened.heard.end()) << id;

@@ -18,6 +18,18 @@ vv_start_program "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=
 vv_wait_for_intro
 xdotool windowfocus "$vv_window"
 save() { [ -n "$shots" ] && cp "$vv_work/$1.png" "$shots/$1.png" || true; }
+# The face of FOLDER that a shot shows with its corner at (X, Y) or a pixel off it, whichever way the
+# scale's fractions round: its stem, or none.
+face_near() {
+  local shot=$1 folder=$2 x=$3 y=$4 rows=$5 dx dy stem
+  for dy in 0 -1 1; do
+    for dx in 0 -1 1; do
+      stem=$("$here/match_face.py" "$shot" "$folder" $((x + dx)) $((y + dy)) "$rows")
+      [ "$stem" = none ] || break 2
+    done
+  done
+  echo "$stem"
+}
 
 # Twips of the layout in use: the last back of the bottom row, position 1, Open and the table's
 # width; the face's size in pixels.
@@ -35,8 +47,7 @@ vv_click "$open_x" "$open_y"
 sleep 1
 vv_shot "$vv_work/close-up-opened.png"
 convert "$vv_work/close-up-opened.png" "$vv_work/opened.ppm"
-stem=$("$here/match_face.py" "$vv_work/opened.ppm" "$cards" $((pile_left / vv_twips_per_pixel)) \
-  $((pile_top / vv_twips_per_pixel)) 60)
+stem=$(face_near "$vv_work/opened.ppm" "$cards" $((pile_left / vv_twips_per_pixel)) $((pile_top / vv_twips_per_pixel)) 60)
 [ "$stem" != none ] || vv_fail "position 1 shows no face after Open"
 name=$(sed -n "s/.*{\"\([^\"]*\)\", \"$stem\"}.*/\1/p" "$catalogue" | head -n1)
 echo "position 1 shows $stem ($name)"
@@ -63,14 +74,7 @@ centre_gap=$((2 * px + pw - table_px))
 
 convert "$vv_work/close-up.png" "$vv_work/close-up.ppm"
 pad=$((240 / vv_twips_per_pixel))
-large=none
-for dy in 0 -1 1; do
-  for dx in 0 -1 1; do
-    large=$("$here/match_face.py" "$vv_work/close-up.ppm" "$cards/large" $((px + (pw - 236) / 2 + dx)) \
-      $((py + pad + dy)) 292)
-    [ "$large" = none ] || break 2
-  done
-done
+large=$(face_near "$vv_work/close-up.ppm" "$cards/large" $((px + (pw - 236) / 2)) $((py + pad)) 292)
 [ "$large" = "$stem" ] || vv_fail "the close-up does not show the large face of $stem, pixel for pixel ($large)"
 echo "the close-up shows cards/large/$stem.bmp whole, pixel for pixel"
 

@@ -48,7 +48,9 @@ struct Program {
     for (const deck::CardEntry& card : catalogue) {
       const QString stem = QString::fromStdString(card.ImageStem);
       EXPECT_TRUE(face.save(cards + "/" + stem + ".bmp", "BMP"));
-      if (largeSet) EXPECT_TRUE(large.save(cards + "/large/" + stem + ".bmp", "BMP"));
+      if (largeSet) {
+        EXPECT_TRUE(large.save(cards + "/large/" + stem + ".bmp", "BMP"));
+      }
     }
     form = std::make_unique<table::frmReading>(
         table::FormServices{display, display, shortcut, pictures, random, timers, folder.path().toStdString()});
