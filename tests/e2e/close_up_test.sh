@@ -46,11 +46,21 @@ vv_drag $((back_left + 300)) $((row2_top + 300)) $((pile_left + 40 + 300)) $((pi
 vv_click "$open_x" "$open_y"
 sleep 1
 vv_shot "$vv_work/close-up-opened.png"
-convert "$vv_work/close-up-opened.png" "$vv_work/opened.ppm"
-stem=$(face_near "$vv_work/opened.ppm" "$cards" $((pile_left / vv_twips_per_pixel)) $((pile_top / vv_twips_per_pixel)) 60)
-[ "$stem" != none ] || vv_fail "position 1 shows no face after Open"
-name=$(sed -n "s/.*{\"\([^\"]*\)\", \"$stem\"}.*/\1/p" "$catalogue" | head -n1)
-echo "position 1 shows $stem ($name)"
+save close-up-opened
+heard=$("$here/atspi_read.py" 'Position 1, The Past: *') || vv_fail "AT-SPI does not read position 1"
+name=$(cut -f1 <<<"$heard")
+name=${name#Position 1, The Past: }
+stem=$(sed -n "s/.*{\"$name\", \"\([^\"]*\)\"}.*/\1/p" "$catalogue" | head -n1)
+[ -n "$stem" ] || vv_fail "position 1 holds no card of the catalogue: $heard"
+echo "position 1 holds $stem ($name)"
+# At 96 DPI the faces are drawn pixel for pixel; a scale of 1.25 puts them on fractions of a pixel.
+standard=false
+[ "$vv_twips_per_pixel" = 15 ] && standard=true
+if $standard; then
+  convert "$vv_work/close-up-opened.png" "$vv_work/opened.ppm"
+  [ "$(face_near "$vv_work/opened.ppm" "$cards" $((pile_left / 15)) $((pile_top / 15)) 60)" = "$stem" ] ||
+    vv_fail "position 1 does not show the face of $stem"
+fi
 
 # A double click, as the X server sends one.
 vv_move "$face_x" "$face_y"
@@ -58,7 +68,6 @@ xdotool click --repeat 2 --delay 60 1
 sleep 0.5
 vv_alive
 vv_shot "$vv_work/close-up.png"
-save close-up-opened
 save close-up
 
 # The panel is the cream box on the table; the face lies centred in it, a padding below its top.
@@ -66,17 +75,28 @@ paper=$(convert "$vv_work/close-up.png" -fill black +opaque '#FFFAEB' -fill whit
 [[ "$paper" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || vv_fail "no close-up on the screen ($paper)"
 pw=${BASH_REMATCH[1]} ph=${BASH_REMATCH[2]} px=${BASH_REMATCH[3]} py=${BASH_REMATCH[4]}
 echo "the close-up covers ${pw}x$ph pixels at ($px, $py) of a ${WIDTH}x$HEIGHT client area"
-table_px=$((table_width / vv_twips_per_pixel))
+pad=$((240 / vv_twips_per_pixel)) table_px=$((table_width / vv_twips_per_pixel))
 centre_gap=$((2 * px + pw - table_px))
 [ "${centre_gap#-}" -le 2 ] || vv_fail "the close-up is not centred over the table ($centre_gap pixels off)"
 [ $((py + ph)) -le "$HEIGHT" ] && [ $((px + pw)) -le "$WIDTH" ] || vv_fail "the close-up does not fit the window"
 [ "$pw" -ge 236 ] && [ "$ph" -ge 292 ] || vv_fail "the close-up is smaller than four times the face"
 
-convert "$vv_work/close-up.png" "$vv_work/close-up.ppm"
-pad=$((240 / vv_twips_per_pixel))
-large=$(face_near "$vv_work/close-up.ppm" "$cards/large" $((px + (pw - 236) / 2)) $((py + pad)) 292)
-[ "$large" = "$stem" ] || vv_fail "the close-up does not show the large face of $stem, pixel for pixel ($large)"
-echo "the close-up shows cards/large/$stem.bmp whole, pixel for pixel"
+face_left=$((px + (pw - 236) / 2)) face_top=$((py + pad))
+if $standard; then
+  convert "$vv_work/close-up.png" "$vv_work/close-up.ppm"
+  large=$(face_near "$vv_work/close-up.ppm" "$cards/large" "$face_left" "$face_top" 292)
+  [ "$large" = "$stem" ] || vv_fail "the close-up does not show the large face of $stem, pixel for pixel ($large)"
+  echo "the close-up shows cards/large/$stem.bmp whole, pixel for pixel"
+else
+  # Its colours, channel by channel, within a few steps of the large face's.
+  mean() { convert "$@" -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:; }
+  read -r sr sg sb <<<"$(mean "$vv_work/close-up.png" -crop "236x292+$face_left+$face_top" +repage)"
+  read -r lr lg lb <<<"$(mean "$cards/large/$stem.bmp")"
+  echo "the close-up's face has the mean colour ($sr, $sg, $sb), cards/large/$stem.bmp ($lr, $lg, $lb)"
+  for d in $((sr - lr)) $((sg - lg)) $((sb - lb)); do
+    [ "${d#-}" -le 6 ] || vv_fail "the close-up does not show the large face of $stem"
+  done
+fi
 
 # The card's name in dark letters on the paper under the face.
 ink=$(convert "$vv_work/close-up.png" -crop "$((pw - 2 * pad))x$((480 / vv_twips_per_pixel))+$((px + pad))+$((py + pad + 292 + 120 / vv_twips_per_pixel))" \
