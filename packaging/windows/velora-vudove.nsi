@@ -38,6 +38,8 @@ Section
   File "${BUILD}\velora-vudove.exe"
   SetOutPath "$INSTDIR\cards"
   File "${BUILD}\cards\*.bmp"
+  SetOutPath "$INSTDIR\cards\large"
+  File "${BUILD}\cards\large\*.bmp"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\velora-vudove.exe" "" "$INSTDIR\velora-vudove.exe" 0
@@ -58,6 +60,8 @@ Section "Uninstall"
   SetRegView 64
   Delete "${SHORTCUT}"
   Delete "${PROGRAM_SHORTCUT}"
+  Delete "$INSTDIR\cards\large\*.bmp"
+  RMDir "$INSTDIR\cards\large"
   Delete "$INSTDIR\cards\*.bmp"
   RMDir "$INSTDIR\cards"
   Delete "$INSTDIR\velora-vudove.exe"

@@ -8,9 +8,9 @@
 namespace platform {
 
 // The largest picture the program loads. The window is at most 774 x 688 pixels (the Large
-// layout), so a side of 2048 pixels is over twice anything the form can show whole, and the
-// card pictures themselves are about 60 x 70. Anything larger is a broken or hostile file and
-// "cannot be loaded", like a missing one: the box keeps its fallback.
+// layout), so a side of 2048 pixels is over twice anything the form can show whole; the card
+// pictures themselves are about 60 x 70, and 236 x 292 in the large set the close-up shows. Anything larger is a broken
+// or hostile file and "cannot be loaded", like a missing one: the box keeps its fallback.
 constexpr int kMostPictureSide = 2048;
 // The largest file read for a picture: an uncompressed bitmap of 2048 x 2048 at 32 bits is
 // 16 MiB of pixels; the rest leaves room for its headers and colour table. Reading stops there,

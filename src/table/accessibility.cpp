@@ -12,12 +12,6 @@ std::string WithoutTrailingSpaces(std::string text) {
   return text;
 }
 
-// "Position 2, The Present", as the reader would say it.
-std::string PositionHeading(int s, int p) {
-  const auto title = spreads::PositionTitle(s, p + 1);
-  return "Position " + std::to_string(p + 1) + (title ? ", " + std::string(*title) : std::string());
-}
-
 bool TextBox(ControlKind kind) { return kind == ControlKind::TextBox || kind == ControlKind::MultiLineTextBox; }
 
 // Drawings on the window carry nothing a person would hear; they keep their own visibility even
@@ -49,6 +43,11 @@ Role RoleOf(const Control& c) {
 }
 
 }  // namespace
+
+std::string PositionHeading(int s, int p) {
+  const auto title = spreads::PositionTitle(s, p + 1);
+  return "Position " + std::to_string(p + 1) + (title ? ", " + std::string(*title) : std::string());
+}
 
 Heard frmReading::HowHeard(int control) const {
   const Control& c = controls[control];
@@ -114,7 +113,8 @@ bool frmReading::Focusable(int control) const {
     case ControlArray::imgBack:
       return control == CurrentBack();
     case ControlArray::Single:
-      return c.kind == ControlKind::Button || control == Text1 || control == Text2;
+      return c.kind == ControlKind::Button || control == Text1 || control == Text2 ||
+             (control == CloseUpFace && CloseUpOpen());
     default:
       return false;
   }
@@ -167,6 +167,8 @@ std::string frmReading::AccessibleName(int control) const {
   if (control == Text2) return help ? "Title" : "Position title";
   if (control == Text1) return help ? "Help" : "Interpretation";
   if (control == Label5) return "Position " + c.Caption;
+  if (control == CloseUp) return "Close-up";
+  if (control == CloseUpFace) return CloseUpOpen() ? CloseUpCardLine(closeUp.position - 1) : "Close-up";
   if (c.kind == ControlKind::Button || c.kind == ControlKind::Label || c.kind == ControlKind::TextBox)
     return WithoutTrailingSpaces(c.Caption);
   return {};
@@ -187,6 +189,10 @@ std::string frmReading::AccessibleDescription(int control) const {
       return "Position number";
     default:
       break;
+  }
+  if (control == CloseUpFace && CloseUpOpen()) {
+    return "Close-up of " + PositionHeading(menu.SelectedSpread, closeUp.position - 1) +
+           ". Esc, Enter or a click closes it";
   }
   // Prev and Next tell where the reader stands, so that a step is heard on the button pressed.
   if (control == Command5 || control == Command6) {

@@ -25,8 +25,14 @@ ChangeSet frmReading::TakeChanges() {
 }
 
 frmReading::HeardContext frmReading::HeardContextNow() const {
-  return {window.Width,  window.Height, controls[Picture2].Visible, controls[Frame1].Visible, menu.SelectedSpread,
-          CurrentBack(), PlacedSlot};
+  return {window.Width,
+          window.Height,
+          controls[Picture2].Visible,
+          controls[Frame1].Visible,
+          menu.SelectedSpread,
+          CurrentBack(),
+          PlacedSlot,
+          closeUp.position};
 }
 
 // Names, descriptions and reach depend on a few things that many controls share (the window's

@@ -65,7 +65,7 @@ std::uint32_t DifferingFields(const Control& a, const Control& b) {
     fields |= kGeometryField;
   if (a.Visible != b.Visible) fields |= kVisibleField;
   if (a.Caption != b.Caption) fields |= kCaptionField;
-  if (!a.Picture.SameShow(b.Picture)) fields |= kPictureField;
+  if (!a.Picture.SameShow(b.Picture) || a.Stretch != b.Stretch) fields |= kPictureField;
   if (a.Border != b.Border) fields |= kBorderField;
   if (a.Down != b.Down) fields |= kDownField;
   if (a.Font != b.Font) fields |= kFontField;

@@ -90,6 +90,7 @@ struct Control {
   std::string Caption;  // caption of a label or button, text of a text box
   PictureRef Picture;
   bool AutoSize = false;  // a picture box that takes the size of its picture
+  bool Stretch = false;   // an image box whose picture is drawn to its size, smoothly scaled
   bool Border = false;
   bool Transparent = false;
   bool Down = false;  // a button drawn pressed while the mouse holds it

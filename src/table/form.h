@@ -14,6 +14,7 @@
 #include "table/canvas.h"
 #include "table/canvas_raster.h"
 #include "table/change_set.h"
+#include "table/close_up.h"
 #include "table/controls.h"
 #include "table/device_geometry.h"
 #include "table/dragging.h"
@@ -54,6 +55,9 @@ constexpr int kRevealFrameCount = 4;
 // The help text, joined from its ten pieces with nothing between them.
 const std::array<std::string_view, 10>& HelpTextPieces();
 const std::string& HelpText();
+
+// "Position 2, The Present" for position p (from 0) of spread s, as the reader would say it.
+std::string PositionHeading(int s, int p);
 
 // The reading window as data: its controls, the card catalogue and the reading state. Handlers
 // change these records; a view projects them onto real widgets.
@@ -151,6 +155,15 @@ class frmReading {
   // A control's corner in the window's client area.
   Place ClientPlace(int control) const;
 
+  // --- the close-up of an opened card ---
+  // Shows the card on position (from 1) large over the table, with its name and the position's
+  // number and title, and gives it the focus. Only a card lying face up, and not while the title
+  // intro plays or a back is carried; answers whether it opened.
+  bool OpenCloseUp(int position);
+  // Puts the close-up away; the focus returns to its position.
+  void CloseCloseUp();
+  bool CloseUpOpen() const { return closeUp.position != 0; }
+
   void ResetTable();
   bool IsInArray() const;
   void LayOutSpread(int s);
@@ -176,6 +189,8 @@ class frmReading {
   std::array<int, 4> DropMark{};
   // A frame round the card whose position the side panel is showing.
   std::array<int, 4> ReaderMark{};
+  // The close-up: a panel over the table holding the large face, the card's name and the position.
+  int CloseUp = -1, CloseUpFace = -1, CloseUpName = -1, CloseUpPlace = -1;
 
   // --- the card catalogue and the reading state ---
   deck::CardTable Cards;
@@ -189,6 +204,7 @@ class frmReading {
   DragState drag;
   IntroState intro;
   KeyboardState keyboard;
+  CloseUpState closeUp;
 
   // --- the layout mode and its offsets ---
   Layout LayoutMode = Layout::Standard;
@@ -257,6 +273,19 @@ class frmReading {
   void FollowReader() { MarkPosition(ReaderMark, PositionRead()); }
   // Help.
   void Command3_Click();
+  // The close-up.
+  void BuildCloseUp();
+  // Whether position p (from 0) shows its card's face.
+  bool FaceUp(int p) const;
+  // The panel's controls placed round a face of the given size in pixels, centred over the table.
+  void LayOutCloseUp(platform::PixelSize face);
+  // The card as the close-up names it.
+  std::string CloseUpCardLine(int p) const;
+  // Hides the close-up without handing the focus anywhere (the table under it was reset).
+  void PutAwayCloseUp();
+  // While the close-up shows, pointer events and keys act on it alone.
+  void CloseUpPointer(const PointerEvent& event);
+  int CloseUpKey(Key key, bool autoRepeat);
 
   void Command2_Click();
   void ShuffleTimer_Timer(TimerId id);
@@ -295,6 +324,7 @@ class frmReading {
     bool intro = false, help = false;
     int spread = 0, currentBack = 0;
     std::array<std::int16_t, kPositions> placed{};
+    int closeUp = 0;
     bool operator==(const HeardContext&) const = default;
   };
   HeardContext HeardContextNow() const;

@@ -142,6 +142,7 @@ void frmReading::BuildControls() {
   }
 
   BuildPositionMarks();
+  BuildCloseUp();
 }
 
 void frmReading::BuildHelpStrip() {

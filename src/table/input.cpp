@@ -16,6 +16,11 @@ int frmReading::OnPointer(const PointerEvent& event) {
 
 int frmReading::RoutedPointer(const PointerEvent& event) {
   using Kind = PointerEvent::Kind;
+  if (CloseUpOpen() || closeUp.closingButton != 0 || (closeUp.closedByPress && event.doubleClick)) {
+    CloseUpPointer(event);
+    return CloseUp;
+  }
+  if (event.kind == Kind::Down) closeUp.closedByPress = false;
   if (drag.active && event.kind == Kind::Move && (event.button & drag.button) == 0) {
     DragTo(event);
     DropDraggedBack();
@@ -33,6 +38,11 @@ int frmReading::RoutedPointer(const PointerEvent& event) {
     if (target == Picture2 || (target != kNoControl && controls[target].parent == Picture2)) return target;
   }
   if (target != kNoControl) RoutePointer(target, event);
+  // A double click on a card lying face up, or on its name, shows it close up.
+  if (event.kind == Kind::Down && event.doubleClick && event.button == kLeftButton && target != kNoControl) {
+    const Control& c = controls[target];
+    if (c.array == ControlArray::imgPile || c.array == ControlArray::Label1) OpenCloseUp(c.index + 1);
+  }
   return target;
 }
 

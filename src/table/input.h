@@ -10,11 +10,14 @@ struct PointerEvent {
   int button = 0;  // the button that went down or up; on a move, the buttons held
   int shift = 0;   // the modifier keys held
   int x = 0, y = 0;
+  // The second press of a double click, which is a press like any other as well.
+  bool doubleClick = false;
 };
 
 // The keys that act on the table; every other key is the window system's own, except that any key
-// ends the title intro (Other). Tab and BackTab (Shift+Tab) move the focus.
-enum class Key { Space, Enter, Left, Right, Up, Down, Tab, BackTab, Other };
+// ends the title intro (Other). Tab and BackTab (Shift+Tab) move the focus. Escape acts only on a
+// close-up.
+enum class Key { Space, Enter, Left, Right, Up, Down, Tab, BackTab, Escape, Other };
 
 constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 constexpr int kShiftKey = 1, kControlKey = 2, kAltKey = 4;

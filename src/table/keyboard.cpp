@@ -1,6 +1,6 @@
 // The keyboard: Space and Enter do what a click does, the arrow keys move among the backs and the
-// spread names, and Enter on a back places it as a drop on the first empty position would. While
-// a back is being dragged, Space and Enter do nothing.
+// spread names, Enter on a back places it as a drop on the first empty position would, and Enter on
+// an opened card shows it close up. While a back is being dragged, Space and Enter do nothing.
 #include <algorithm>
 #include <cstdlib>
 
@@ -14,11 +14,19 @@ constexpr int kBacksPerRow = 26;
 }  // namespace
 
 int frmReading::OnKey(int control, Key key, bool autoRepeat) {
+  // Escape means nothing on the table itself: it only puts a close-up away, and ends the intro as
+  // any key does.
+  if (key == Key::Escape && !CloseUpOpen() && !TitleIntroPlaying()) return keyboard.focus;
   keyboard.inUse = true;
   if (TitleIntroPlaying()) {
     // The key is spent on the intro; the focus lands where it would have at the intro's end.
     EndTitleIntro();
     keyboard.focus = InitialFocus();
+    return keyboard.focus;
+  }
+  if (CloseUpOpen()) {
+    keyboard.focus = CloseUpKey(key, autoRepeat);
+    FollowReader();
     return keyboard.focus;
   }
   const int focus = autoRepeat && (key == Key::Space || key == Key::Enter) ? control : KeyOn(control, key);
@@ -51,6 +59,10 @@ int frmReading::KeyOn(int control, Key key) {
       keyboard.currentBack = slot;
       return imgBack[slot];
     }
+    case ControlArray::imgPile:
+      // Enter on a card lying face up shows it close up; a click on a pile does nothing.
+      if (key == Key::Enter && OpenCloseUp(c.index + 1)) return CloseUpFace;
+      return control;
     case ControlArray::Single:
       if (c.kind == ControlKind::Button && activate) {
         OnClick(control);

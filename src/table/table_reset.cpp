@@ -31,6 +31,8 @@ void frmReading::SetCollapsedWidth() { window.Width = Constants().windowWidthCol
 void frmReading::ResetTable() {
   // A reveal still running would otherwise turn a card over on a position this reset empties.
   StopRevealTimers();
+  // Nor may a close-up go on showing a card that has left the table.
+  PutAwayCloseUp();
   DraggedSlot = 0;
   draw.DrawIndex = 0;
   SetCollapsedWidth();

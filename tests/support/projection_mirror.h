@@ -41,7 +41,7 @@ class ProjectionMirror {
       }
       if (change.fields & table::kVisibleField) mine.Visible = now.Visible;
       if (change.fields & table::kCaptionField) mine.Caption = now.Caption;
-      if (change.fields & table::kPictureField) mine.Picture = now.Picture;
+      if (change.fields & table::kPictureField) mine.Picture = now.Picture, mine.Stretch = now.Stretch;
       if (change.fields & table::kBorderField) mine.Border = now.Border;
       if (change.fields & table::kDownField) mine.Down = now.Down;
       if (change.fields & table::kFontField) mine.Font = now.Font;

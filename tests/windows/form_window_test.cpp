@@ -4,6 +4,7 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "support/fake_platform.h"
 #include "table/device_geometry.h"
 #include "view/win32/form_window.h"
+#include "view/win32/win32_platform.h"
 
 namespace {
 
@@ -27,11 +29,13 @@ struct Program {
   std::unique_ptr<table::frmReading> form;
   std::unique_ptr<view::win32::FormWindow> window;
 
-  explicit Program(int ppi) {
+  // Pictures come from the fakes unless other picture files are given.
+  explicit Program(int ppi, platform::PictureFiles* files = nullptr) {
     display.pixelsPerInch = ppi;
     display.applied = platform::AppliedDpi::Number(ppi);
-    form = std::make_unique<table::frmReading>(
-        table::FormServices{display, display, shortcut, pictures, random, clock, std::filesystem::path("C:\\vv")});
+    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut,
+                                                                   files != nullptr ? *files : pictures, random, clock,
+                                                                   std::filesystem::path("C:\\vv")});
     form->Load();
     window = std::make_unique<view::win32::FormWindow>(GetModuleHandleW(nullptr), *form);
     clock.SetTickHandler([this](table::TimerId id) { window->Tick(id); });
@@ -320,6 +324,78 @@ TEST_P(BothLayouts, WindowMatchesTheRecordsThroughAReading) {
     ExpectWindowMatchesRecords(program, step.name);
   }
   EXPECT_FALSE(form.controls[form.imgBack[23]].Visible) << "the third back was placed";
+  CoUninitialize();
+}
+
+// Faces of 59 x 73 pixels, red on the left half and blue on the right, for every card; no large set.
+struct TwoColourFaces : platform::PictureFiles {
+  std::shared_ptr<const platform::DecodedPicture> Load(const std::filesystem::path& file) override {
+    if (file.parent_path().filename() != "cards" || file.filename() == "Bck.bmp") return nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, 59, 73, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    for (int y = 0; y < 73; ++y) {
+      for (int x = 0; x < 59; ++x) pixels[y * 59 + x] = x < 30 ? 0xC80000u : 0x0000C8u;  // 0x00RRGGBB
+    }
+    return std::make_shared<view::win32::DecodedBitmap>(bitmap);
+  }
+};
+
+// A double click on an opened card shows it close up: the window matches the records, the face is
+// enlarged four times and smoothly (red and blue meet through shades between them); Esc puts it
+// away and the keys are back on the position.
+TEST_P(BothLayouts, CloseUpByDoubleClickAndEsc) {
+  CoInitialize(nullptr);
+  TwoColourFaces faces;
+  Program program(GetParam(), &faces);
+  program.WaitOutIntro();
+  table::frmReading& form = *program.form;
+  view::win32::FormWindow& window = *program.window;
+  const HWND handle = window.Handle();
+  SetForegroundWindow(handle);
+  SetActiveWindow(handle);
+  form.OnKey(form.CurrentBack(), table::Key::Enter);
+  form.OnKey(form.Command1, table::Key::Space);
+  window.Sync();
+  program.clock.Advance(1000);
+
+  const POINT pile = Middle(window.ClientBox(form.imgPile[0]));
+  const LPARAM at = MAKELPARAM(pile.x, pile.y);
+  SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(handle, WM_LBUTTONUP, 0, at);
+  SendMessageW(handle, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  SendMessageW(handle, WM_LBUTTONUP, 0, at);
+  ASSERT_TRUE(form.CloseUpOpen());
+  ExpectWindowMatchesRecords(program, "close-up");
+
+  const RECT face = window.ClientBox(form.CloseUpFace);
+  EXPECT_NEAR(face.right - face.left, 236, 1);
+  EXPECT_NEAR(face.bottom - face.top, 292, 1);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP shot = CreateCompatibleBitmap(screen, face.right + 1, face.bottom + 1);
+  HGDIOBJ previous = SelectObject(dc, shot);
+  window.PaintInto(dc, {0, 0, face.right + 1, face.bottom + 1});
+  const int middleY = (face.top + face.bottom) / 2, quarter = (face.right - face.left) / 4;
+  EXPECT_EQ(GetPixel(dc, face.left + quarter, middleY), RGB(200, 0, 0));
+  EXPECT_EQ(GetPixel(dc, face.right - quarter, middleY), RGB(0, 0, 200));
+  std::vector<COLORREF> shades;
+  for (int x = face.left; x < face.right; ++x) {
+    const COLORREF c = GetPixel(dc, x, middleY);
+    if (std::find(shades.begin(), shades.end(), c) == shades.end()) shades.push_back(c);
+  }
+  EXPECT_GE(shades.size(), 4u) << "enlarged smoothly";
+  SelectObject(dc, previous);
+  DeleteObject(shot);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+
+  SendMessageW(handle, WM_KEYDOWN, VK_ESCAPE, 1);
+  EXPECT_FALSE(form.CloseUpOpen());
+  EXPECT_EQ(form.Focus(), form.imgPile[0]);
+  ExpectWindowMatchesRecords(program, "close-up put away");
   CoUninitialize();
 }
 

@@ -23,7 +23,8 @@ inventory >"$vv_work/before.txt"
 
 DISPLAY='' "$vv_wine" "$installer" /S >"$vv_work/install.log" 2>&1
 [ -f "$app/velora-vudove.exe" ] || vv_fail "the program was not installed into Program Files"
-[ "$(find "$app/cards" -name '*.bmp' | wc -l)" = 79 ] || vv_fail "the cards folder is not complete"
+[ "$(find "$app/cards" -maxdepth 1 -name '*.bmp' | wc -l)" = 79 ] || vv_fail "the cards folder is not complete"
+[ "$(find "$app/cards/large" -name '*.bmp' | wc -l)" = 78 ] || vv_fail "cards\\large does not hold the 78 large faces"
 [ -f "$menu_entry" ] || vv_fail "no Start Menu entry"
 DISPLAY='' "$vv_wine" reg query "$key" /v UninstallString >"$vv_work/key.txt" 2>&1 ||
   vv_fail "the uninstaller is not registered: $(cat "$vv_work/key.txt")"

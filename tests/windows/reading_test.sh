@@ -227,6 +227,44 @@ second=$(heard Interpretation)
 [ "${#second}" -gt 200 ] && [ "$second" != "$first" ] || vv_fail "Next by key did not move to the second text"
 echo "by keyboard a screen reader hears: The Past, ${first:0:40}...; The Present, ${second:0:40}..."
 
+# A double click on the second card shows it close up, over the table and centred on it, the large
+# face pixel for pixel where a pixel is 15 twips; Esc puts it away and the focus is back on it.
+read -r px py <<<"${piles[1]}"
+vv_move $((px - off + 390)) $((py - off + 400))
+xdotool click --repeat 2 --delay 60 1
+sleep 0.5
+shot 17-close-up
+paper=$(convert "$vv_work/17-close-up.png" -fill black +opaque '#FFFAEB' -fill white -opaque '#FFFAEB' -format '%@' info:)
+[[ "$paper" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || vv_fail "a double click showed no close-up ($paper)"
+pw=${BASH_REMATCH[1]} ph=${BASH_REMATCH[2]} cx=${BASH_REMATCH[3]} cy=${BASH_REMATCH[4]}
+if [ "$VV_DPI" = 96 ]; then table_px=680; else table_px=766; fi
+gap=$((2 * cx + pw - table_px))
+[ "${gap#-}" -le 2 ] || vv_fail "the close-up is not centred over the table ($gap pixels off)"
+if [ "$VV_DPI" = 96 ]; then
+  convert "$vv_work/17-close-up.png" "$vv_work/close-up.ppm"
+  large=none
+  for dy in 0 -1 1; do
+    for dx in 0 -1 1; do
+      large=$("$here/../e2e/match_face.py" "$vv_work/close-up.ppm" "$cards/large" $((cx + (pw - 236) / 2 + dx)) \
+        $((cy + 16 + dy)) 292)
+      [ "$large" = none ] || break 2
+    done
+  done
+  [ "$large" != none ] || vv_fail "the close-up shows no large face of $cards/large"
+  echo "the close-up shows $large from the large set"
+fi
+listen
+now=$(awk -F'\t' '$5 == "focused" { print $2 " | " $4; exit }' "$vv_work/heard.txt")
+echo "focus: $now"
+[[ "$now" == *" | Close-up of Position 2, The Present. Esc, Enter or a click closes it" ]] ||
+  vv_fail "a screen reader does not hear the close-up: $now"
+card=${now% | *}
+key Escape
+shot 18-close-up-closed
+[ "$(convert "$vv_work/18-close-up-closed.png" -fill black +opaque '#FFFAEB' -format '%[fx:maxima.r]' info:)" = 0 ] ||
+  vv_fail "Esc left the close-up on the screen"
+expect_focus "Position 2, The Present: $card | "
+
 windows=$(xdotool search --onlyvisible --name "Velora" 2>/dev/null | wc -l)
 [ "$windows" = 1 ] || vv_fail "expected one visible window, found $windows"
 kill -0 "$vv_app_pid" 2>/dev/null || vv_fail "the program ended"

@@ -39,13 +39,18 @@ namespace {
 
 // A picture or image box. A picture box's sunken border lies around its picture, which starts
 // inside it; an image box's single line is drawn over the edge of its picture, which starts at the
-// box's corner. Neither stretches its picture.
+// box's corner. Only an image box told to stretch draws its picture at another size: its own.
 class PictureBoxWidget : public QLabel {
  public:
   PictureBoxWidget(table::ControlKind kind, QWidget* parent) : QLabel(parent), kind_(kind) {}
   void SetBorder(bool border) {
     if (border_ == border) return;
     border_ = border;
+    update();
+  }
+  void SetStretch(bool stretch) {
+    if (stretch_ == stretch) return;
+    stretch_ = stretch;
     update();
   }
 
@@ -75,7 +80,7 @@ class PictureBoxWidget : public QLabel {
   void Draw(QPainter& painter, const QRect& r) const {
     const bool pictureBox = kind_ == table::ControlKind::PictureBox;
     const int inset = pictureBox && border_ ? table::kPictureBoxBorderPixels : 0;
-    const QPixmap picture = pixmap();
+    const QPixmap picture = stretch_ ? Stretched(r.size()) : pixmap();
     // At its own pixel size, given as the target: no copy of the picture for another pixel ratio.
     if (!picture.isNull()) painter.drawPixmap(QRect(QPoint(inset, inset), picture.size()), picture, picture.rect());
     if (!border_) return;
@@ -97,8 +102,22 @@ class PictureBoxWidget : public QLabel {
     }
   }
 
+  // The picture smoothly scaled to the box's device pixels, made once for each picture and size.
+  QPixmap Stretched(const QSize& size) const {
+    const QPixmap own = pixmap();
+    if (own.isNull() || own.size() == size) return own;
+    if (stretched_.isNull() || stretchedFrom_ != own.cacheKey() || stretched_.size() != size) {
+      stretched_ = own.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      stretchedFrom_ = own.cacheKey();
+    }
+    return stretched_;
+  }
+
   table::ControlKind kind_;
   bool border_ = false;
+  bool stretch_ = false;
+  mutable QPixmap stretched_;
+  mutable qint64 stretchedFrom_ = 0;
 };
 
 }  // namespace
@@ -199,6 +218,7 @@ void ApplyControl(QWidget& widget, const table::Control& c, std::uint32_t fields
     if (auto* box = dynamic_cast<PictureBoxWidget*>(label)) {
       if (fields & kBorderField) box->SetBorder(c.Border);
       if (fields & kPictureField) {
+        box->SetStretch(c.Stretch);
         box->setPixmap(c.Picture.source == PictureRef::Source::None ? QPixmap() : p.pixmapFor(c.Picture));
       }
     } else {

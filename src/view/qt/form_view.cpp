@@ -48,6 +48,8 @@ std::optional<table::Key> FormKeyOf(const QKeyEvent& key) {
       return table::Key::Up;
     case Qt::Key_Down:
       return table::Key::Down;
+    case Qt::Key_Escape:
+      return table::Key::Escape;
     default:
       return std::nullopt;
   }
@@ -170,6 +172,7 @@ table::PointerEvent FormView::PointerEventFor(const QWidget& receiver, const QMo
       pointer.kind = Kind::Move;
       break;
   }
+  pointer.doubleClick = mouse.type() == QEvent::MouseButtonDblClick;
   const auto buttons = pointer.kind == Kind::Move ? mouse.buttons() : Qt::MouseButtons(mouse.button());
   pointer.button = (buttons & Qt::LeftButton ? table::kLeftButton : 0) |
                    (buttons & Qt::RightButton ? table::kRightButton : 0) |

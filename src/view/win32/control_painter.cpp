@@ -1,6 +1,7 @@
 #include "view/win32/control_painter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "table/heard.h"
@@ -52,17 +53,20 @@ UINT AlignmentOf(table::Alignment align) {
 }
 
 // A picture box's picture lies inside its sunken border; an image box's single line is drawn over
-// the edge of its picture, which starts at the box's corner. Neither stretches its picture.
+// the edge of its picture, which starts at the box's corner. Only an image box told to stretch
+// draws its picture at another size: its own.
 void PaintPictureBox(HDC dc, const table::Control& c, const RECT& box, GdiCache& gdi) {
   const bool pictureBox = c.kind == table::ControlKind::PictureBox;
   if (pictureBox && !c.Transparent) Fill(dc, box, ResolveColour(c.BackColor), gdi);
   const int inset = pictureBox && c.Border ? table::kPictureBoxBorderPixels : 0;
-  if (HBITMAP picture = gdi.Picture(c.Picture)) {
+  HBITMAP picture =
+      c.Stretch ? gdi.Stretched(c.Picture, box.right - box.left, box.bottom - box.top) : gdi.Picture(c.Picture);
+  if (picture != nullptr) {
     BITMAP size{};
     GetObjectW(picture, sizeof size, &size);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(source, picture);
-    BitBlt(dc, box.left + inset, box.top + inset, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+    BitBlt(dc, box.left + inset, box.top + inset, size.bmWidth, std::abs(size.bmHeight), source, 0, 0, SRCCOPY);
     SelectObject(source, previous);
     DeleteDC(source);
   }

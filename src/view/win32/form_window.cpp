@@ -12,10 +12,12 @@
 namespace view::win32 {
 namespace {
 
-// A mouse message as the form's pointer event kind and the button that went down or up.
+// A mouse message as the form's pointer event kind and the button that went down or up. The second
+// press of a double click is a press that says so.
 struct MouseMessage {
   table::PointerEvent::Kind kind;
   int button;
+  bool doubleClick = false;
 };
 std::optional<MouseMessage> MouseMessageOf(UINT message) {
   using Kind = table::PointerEvent::Kind;
@@ -24,14 +26,20 @@ std::optional<MouseMessage> MouseMessageOf(UINT message) {
       return MouseMessage{Kind::Move, 0};
     case WM_LBUTTONDOWN:
       return MouseMessage{Kind::Down, table::kLeftButton};
+    case WM_LBUTTONDBLCLK:
+      return MouseMessage{Kind::Down, table::kLeftButton, true};
     case WM_LBUTTONUP:
       return MouseMessage{Kind::Up, table::kLeftButton};
     case WM_RBUTTONDOWN:
       return MouseMessage{Kind::Down, table::kRightButton};
+    case WM_RBUTTONDBLCLK:
+      return MouseMessage{Kind::Down, table::kRightButton, true};
     case WM_RBUTTONUP:
       return MouseMessage{Kind::Up, table::kRightButton};
     case WM_MBUTTONDOWN:
       return MouseMessage{Kind::Down, table::kMiddleButton};
+    case WM_MBUTTONDBLCLK:
+      return MouseMessage{Kind::Down, table::kMiddleButton, true};
     case WM_MBUTTONUP:
       return MouseMessage{Kind::Up, table::kMiddleButton};
     default:
@@ -57,6 +65,7 @@ std::wstring WithCarriageReturns(const std::wstring& text) {
 void RegisterWindowClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = DefWindowProcW;
   windowClass.hInstance = instance;
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(VV_ICON_PROGRAM));
@@ -326,10 +335,11 @@ void FormWindow::PaintChildren(HDC dc, int parent, POINT origin, const RECT& cli
 
 // --- input ---
 
-table::PointerEvent FormWindow::PointerEventAt(table::PointerEvent::Kind kind, int button, WPARAM keys,
-                                               LPARAM at) const {
+table::PointerEvent FormWindow::PointerEventAt(table::PointerEvent::Kind kind, int button, WPARAM keys, LPARAM at,
+                                               bool doubleClick) const {
   table::PointerEvent pointer;
   pointer.kind = kind;
+  pointer.doubleClick = doubleClick;
   pointer.button = kind == table::PointerEvent::Kind::Move ? ((keys & MK_LBUTTON) ? table::kLeftButton : 0) |
                                                                  ((keys & MK_RBUTTON) ? table::kRightButton : 0) |
                                                                  ((keys & MK_MBUTTON) ? table::kMiddleButton : 0)
@@ -386,6 +396,9 @@ bool FormWindow::ForwardKey(int control, WPARAM key, LPARAM flags) {
     case VK_DOWN:
       formKey = table::Key::Down;
       break;
+    case VK_ESCAPE:
+      formKey = table::Key::Escape;
+      break;
     default:
       return false;
   }
@@ -422,9 +435,12 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: {
+    case WM_MBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
       const MouseMessage mouse = *MouseMessageOf(message);
-      Forward(PointerEventAt(mouse.kind, mouse.button, wParam, lParam));
+      Forward(PointerEventAt(mouse.kind, mouse.button, wParam, lParam, mouse.doubleClick));
       return 0;
     }
     case WM_CAPTURECHANGED:
@@ -511,7 +527,7 @@ LRESULT FormWindow::HandleTextBox(HWND box, int control, UINT message, WPARAM wP
   if (mouse && (mouse->button == 0 || mouse->button == table::kLeftButton)) {
     POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     MapWindowPoints(box, window_, &at, 1);
-    Forward(PointerEventAt(mouse->kind, mouse->button, wParam, MAKELPARAM(at.x, at.y)));
+    Forward(PointerEventAt(mouse->kind, mouse->button, wParam, MAKELPARAM(at.x, at.y), mouse->doubleClick));
   }
   return DefSubclassProc(box, message, wParam, lParam);
 }

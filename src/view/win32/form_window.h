@@ -56,7 +56,8 @@ class FormWindow {
   void Paint();
   void PaintChildren(HDC dc, int parent, POINT origin, const RECT& clip);
 
-  table::PointerEvent PointerEventAt(table::PointerEvent::Kind kind, int button, WPARAM keys, LPARAM at) const;
+  table::PointerEvent PointerEventAt(table::PointerEvent::Kind kind, int button, WPARAM keys, LPARAM at,
+                                     bool doubleClick = false) const;
   int Forward(const table::PointerEvent& event);
   void KeepPointerEventsComing();
   // A key on the control that has the focus, unless that control keeps the key for itself.
@@ -67,8 +68,8 @@ class FormWindow {
   table::DeviceGeometry geometry_;
   GdiCache gdi_;
   HWND window_ = nullptr;
-  std::vector<HWND> textBoxes_;             // by control; nullptr for every control that is painted
-  std::vector<RECT> appliedBoxes_;          // in the client area; empty where it did not show
+  std::vector<HWND> textBoxes_;     // by control; nullptr for every control that is painted
+  std::vector<RECT> appliedBoxes_;  // in the client area; empty where it did not show
   RECT appliedRing_{0, 0, 0, 0};
   table::CanvasRaster* canvas_ = nullptr;   // the form's, shown while the window lasts
   AccessibleWindow* accessible_ = nullptr;  // made when a screen reader first asks; shared with it

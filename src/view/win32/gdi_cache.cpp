@@ -1,6 +1,7 @@
 #include "view/win32/gdi_cache.h"
 
 #include "view/win32/builtin_bitmaps.h"
+#include "view/win32/smooth_scale.h"
 #include "view/win32/win32_platform.h"
 
 namespace view::win32 {
@@ -28,6 +29,7 @@ GdiCache::~GdiCache() {
   for (auto& [key, bitmap] : builtIns_) {
     if (bitmap != nullptr) DeleteObject(bitmap);
   }
+  if (stretched_.scaled != nullptr) DeleteObject(stretched_.scaled);
 }
 
 HFONT GdiCache::Font(const table::FontSpec& spec) {
@@ -71,6 +73,18 @@ HBITMAP GdiCache::Picture(const table::PictureRef& picture) {
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   }
   return entry->second;
+}
+
+HBITMAP GdiCache::Stretched(const table::PictureRef& picture, int width, int height) {
+  HBITMAP source = Picture(picture);
+  if (source == nullptr) return nullptr;
+  StretchedPicture& kept = stretched_;
+  if (kept.source == source && kept.decoded == picture.decoded && kept.width == width && kept.height == height) {
+    return kept.scaled;
+  }
+  if (kept.scaled != nullptr) DeleteObject(kept.scaled);
+  kept = {picture.decoded, source, width, height, SmoothlyScaled(source, width, height)};
+  return kept.scaled;
 }
 
 }  // namespace view::win32

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -30,12 +31,23 @@ class GdiCache {
   HBRUSH Brush(COLORREF colour);
   // nullptr for no picture; a file's is the bitmap decoded when the form showed it.
   HBITMAP Picture(const table::PictureRef& picture);
+  // The picture smoothly scaled to width x height pixels, for a box that stretches it.
+  HBITMAP Stretched(const table::PictureRef& picture, int width, int height);
 
  private:
   const table::DeviceGeometry& geometry_;
   std::map<std::tuple<std::string, double, bool, bool>, HFONT> fonts_;
   std::map<COLORREF, HBRUSH> brushes_;
   std::map<std::pair<int, int>, HBITMAP> builtIns_;
+  // The one stretched picture (the close-up's), kept with the decoding it was made from so that
+  // no other picture can come to have the same handle while it lasts.
+  struct StretchedPicture {
+    std::shared_ptr<const platform::DecodedPicture> decoded;
+    HBITMAP source = nullptr;
+    int width = 0, height = 0;
+    HBITMAP scaled = nullptr;
+  };
+  StretchedPicture stretched_;
 };
 
 }  // namespace view::win32
