@@ -132,7 +132,7 @@ MenuCommand frmReading::OnMenuCommand(const MenuCommand& chosen) {
   MenuCommand forView;
   switch (chosen.kind) {
     case MenuCommand::Kind::CloseUp:
-      // Shown for where the close-up will open; until the close-up itself is built it does nothing.
+      // Opens the close-up of chosen.position once the close-up exists; until then it does nothing.
       break;
     case MenuCommand::Kind::PlaceCard:
       PlaceCard(chosen.position, chosen.card);
