@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -105,7 +107,14 @@ TEST(ContextMenuView, ARightClickShowsTheFormsMenuAtThePointer) {
     QMenu* menu = Shown::Menu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), "ContextMenu");
-    EXPECT_EQ(menu->pos(), s.window.mapToGlobal(s.Middle(control)));
+    // At the pointer (to a pixel, the form having it in twips), unless that would take it past
+    // the screen's right edge.
+    const QPoint pointer = s.window.mapToGlobal(s.Middle(control));
+    EXPECT_LE(std::abs(menu->y() - pointer.y()), 1);
+    if (std::abs(menu->x() - pointer.x()) > 1) {
+      EXPECT_LT(menu->x(), pointer.x());
+      EXPECT_EQ(menu->geometry().right(), menu->screen()->geometry().right());
+    }
     ExpectShows(*menu, model);
     Shown::CloseMenu();
   }
@@ -153,7 +162,7 @@ TEST(ContextMenuView, TheMenuKeysOpenItOverTheFocusedControl) {
     s.Press(s.form.imgPile[1], key, modifiers);
     QMenu* menu = Shown::Menu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->pos(), s.window.mapToGlobal(s.Middle(s.form.imgPile[1])));
+    EXPECT_LE((menu->pos() - s.window.mapToGlobal(s.Middle(s.form.imgPile[1]))).manhattanLength(), 2);
     EXPECT_TRUE(Action(*menu, "Place a card...")->isEnabled());
     QTest::keyClick(menu, Qt::Key_Escape);
     QApplication::processEvents();
