@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The context menu on the real program with real X input: a right click on an empty position pops
 # up the menu, the keyboard walks it to "Place a card...", the Major Arcana and The Sun, which lands
-# face down on the position; Open then shows The Sun's face there, pixel for pixel, and a right
-# click on the opened card offers its close-up.
+# face down on the position; Open then shows The Sun's face there, and a right click on the opened
+# card pops up the menu again.
 # Usage: context_menu_test.sh PROGRAM [SCREENSHOT_DIR] [extra environment assignments...]
 # QT_SCALE_FACTOR=1.25 among the assignments gives the Large layout.
 set -euo pipefail
@@ -49,13 +49,28 @@ save placed-from-menu
 [ "$(vv_pixel "$vv_work/shot.png" $((pile0_left + 390)) $((pile0_top + 510)))" != 804000 ] ||
   vv_fail "position 1 shows no face-down card"
 
+# On position 2 the same submenu shows The Sun greyed out, being on the table.
+right_click $((pile0_left + 1800 + 440)) $((pile0_top + 540))
+key Down
+key Right
+key Right
+screen_shot
+save card-on-the-table-greyed
+key Escape
+key Escape
+key Escape
+[ "$(windows)" = 1 ] || vv_fail "Escape left the menu up"
+
 read -r ox oy <<<"$open"
 vv_click "$ox" "$oy" # Open
 sleep 1
 vv_shot "$vv_work/shot.png"
 save opened
 convert "$vv_work/shot.png" "$vv_work/shot.ppm"
-stem=$("$here/match_face.py" "$vv_work/shot.ppm" "$cards" $((pile0_left / vv_twips_per_pixel)) \
+# Pixel for pixel at 96 DPI; by its colours where the layout draws it scaled.
+matcher=("$here/match_face.py")
+[ "$vv_twips_per_pixel" = 15 ] || matcher=("$here/nearest_face.py")
+stem=$("${matcher[@]}" "$vv_work/shot.ppm" "$cards" $((pile0_left / vv_twips_per_pixel)) \
   $((pile0_top / vv_twips_per_pixel)) 60)
 echo "position 1 shows the face $stem"
 [ "$stem" = maj19 ] || vv_fail "position 1 shows $stem, not The Sun chosen from the menu"
