@@ -439,16 +439,17 @@ TEST(ContextMenu, ARightClickPopsUpTheFormsMenuAndPlacesTheCardChosen) {
   EXPECT_EQ(seen.corner.x, expected.x);
   EXPECT_EQ(seen.corner.y, expected.y);
   ASSERT_EQ(seen.lines.size(), 6u);
+  // Windows counts a separator as greyed out; the journal is, with nothing set up to open it.
   const struct {
     const char* text;
     bool grayed, separator;
   } lines[] = {{"Close-up", true, false}, {"Place a card...", false, false},
-               {"", false, true},         {"Reversed cards", false, false},
-               {"", false, true},         {"Journal...", true, false}};
+               {"", true, true},          {"Reversed cards", false, false},
+               {"", true, true},          {"Journal...", true, false}};
   for (size_t i = 0; i < seen.lines.size(); ++i) {
     EXPECT_EQ(seen.lines[i].text, lines[i].text) << i;
-    EXPECT_EQ(seen.lines[i].grayed, lines[i].grayed) << i;
     EXPECT_EQ(seen.lines[i].separator, lines[i].separator) << i;
+    EXPECT_EQ(seen.lines[i].grayed, lines[i].grayed) << i;
   }
   const std::vector<MenuLine>& suits = seen.lines[1].submenu;
   ASSERT_EQ(suits.size(), 5u);
