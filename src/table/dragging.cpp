@@ -69,14 +69,29 @@ int frmReading::FirstEmptyPosition() const {
   return -1;
 }
 
-// A back placed by the keyboard lands exactly as one dropped squarely on the position, carried
+// A back placed without the mouse lands exactly as one dropped squarely on the position, carried
 // over the rest of the table on its way.
-void frmReading::PlaceBack(int slot) {
-  const int p = FirstEmptyPosition();
-  if (p < 0) return;
+void frmReading::PlaceBackOn(int slot, int p) {
   DraggedSlot = static_cast<std::int16_t>(slot);
   controls.BringToFront(imgBack[slot]);
   LandOnPosition(p);
+}
+
+void frmReading::PlaceBack(int slot) {
+  const int p = FirstEmptyPosition();
+  if (p >= 0) PlaceBackOn(slot, p);
+}
+
+bool frmReading::PlaceCard(int position, int card) {
+  const int p = position - 1;
+  // A carried back is DraggedSlot until it is let go.
+  if (drag.active || card < 0 || card >= deck::kCardCount) return false;
+  if (p < 0 || p >= spreads::PositionCount(menu.SelectedSpread) || PlacedSlot[p] >= 0) return false;
+  const int slot = SlotOfCard(card);
+  if (SlotPlaced(slot)) return false;
+  PlaceBackOn(slot, p);
+  FollowReader();
+  return true;
 }
 
 void frmReading::ReturnToRow(int slot) {

@@ -15,6 +15,7 @@
 #include "table/canvas_raster.h"
 #include "table/change_set.h"
 #include "table/close_up.h"
+#include "table/context_menu.h"
 #include "table/controls.h"
 #include "table/device_geometry.h"
 #include "table/dragging.h"
@@ -84,6 +85,7 @@ class frmReading {
   // the pointer, or into the running drag. Gives the control it went to, or kNoControl.
   // A move without the dragging button ends a drag whose release never arrived (the window system
   // took the pointer elsewhere) where the pointer is now, as if the button had been let go there.
+  // A right click asks for the context menu (TakeContextMenu).
   int OnPointer(const PointerEvent& event);
   // A click on a button, as a press and release on it gives.
   void OnClick(int control);
@@ -91,8 +93,9 @@ class frmReading {
   // A key pressed on the control that has the keyboard focus: during the title intro any key,
   // with or without a control, only ends the intro. Space or Enter does what a click does (nothing
   // while a back is being dragged), the arrow keys move among the backs and the spread names, Tab
-  // and BackTab go through the focus order. A key held down clicks once: its
-  // repeats do nothing. Gives the control that has the focus afterwards.
+  // and BackTab go through the focus order, Menu and ShiftF10 open the context menu over the
+  // control. A key held down clicks once: its repeats do nothing. Gives the control that has the
+  // focus afterwards.
   int OnKey(int control, Key key, bool autoRepeat = false);
   // The window system moved the focus itself (a click into a text box).
   void OnFocus(int control);
@@ -163,6 +166,16 @@ class frmReading {
   // Puts the close-up away; the focus returns to its position.
   void CloseCloseUp();
   bool CloseUpOpen() const { return closeUp.position != 0; }
+  // --- the context menu ---
+  // The menu an event asked for, once: a view shows it and hands the chosen command back.
+  std::optional<ContextMenu> TakeContextMenu();
+  // Carries out a chosen command. The journal is a window of the view's own: its command is given
+  // back for the view to open it; every other command gives back None.
+  MenuCommand OnMenuCommand(const MenuCommand& chosen);
+  // Card (a catalogue row) placed on position (from 1) of the selected spread, as a drop of the
+  // back it lies under: false, with nothing changed, when that back is not in its row any more or
+  // the position is not an empty one of the spread.
+  bool PlaceCard(int position, int card);
 
   void ResetTable();
   bool IsInArray() const;
@@ -205,6 +218,7 @@ class frmReading {
   IntroState intro;
   KeyboardState keyboard;
   CloseUpState closeUp;
+  ContextMenuState contextMenu;
 
   // --- the layout mode and its offsets ---
   Layout LayoutMode = Layout::Standard;
@@ -249,6 +263,7 @@ class frmReading {
   void LandOnPosition(int p);
   int FirstEmptyPosition() const;
   void PlaceBack(int slot);
+  void PlaceBackOn(int slot, int p);
   int KeyOn(int control, Key key);
   int BackTowards(int slot, Key key) const;
   int NextInFocusOrder(int control, int step) const;
@@ -286,6 +301,14 @@ class frmReading {
   // While the close-up shows, pointer events and keys act on it alone.
   void CloseUpPointer(const PointerEvent& event);
   int CloseUpKey(Key key, bool autoRepeat);
+  // The context menu.
+  void WatchRightButton(const PointerEvent& event, bool menuMayOpen);
+  void OpenContextMenuOn(int control);
+  void OpenContextMenu(int control, int x, int y);
+  std::vector<MenuItem> ContextMenuItems(int control) const;
+  int PositionAt(int control) const;
+  int SlotOfCard(int card) const;
+  bool SlotPlaced(int slot) const;
 
   void Command2_Click();
   void ShuffleTimer_Timer(TimerId id);

@@ -9,7 +9,11 @@ namespace table {
 int frmReading::OnPointer(const PointerEvent& event) {
   using Kind = PointerEvent::Kind;
   if (event.kind == Kind::Down) keyboard.inUse = false;
+  // Nothing opens over the intro, a carried back or a close-up, even once this event has ended
+  // them.
+  const bool menuMayOpen = !TitleIntroPlaying() && !drag.active && !CloseUpOpen();
   const int target = RoutedPointer(event);
+  WatchRightButton(event, menuMayOpen);
   FollowReader();
   return target;
 }

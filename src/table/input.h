@@ -16,8 +16,8 @@ struct PointerEvent {
 
 // The keys that act on the table; every other key is the window system's own, except that any key
 // ends the title intro (Other). Tab and BackTab (Shift+Tab) move the focus. Escape acts only on a
-// close-up.
-enum class Key { Space, Enter, Left, Right, Up, Down, Tab, BackTab, Escape, Other };
+// close-up; Menu (the keyboard's menu key) and ShiftF10 open the context menu.
+enum class Key { Space, Enter, Left, Right, Up, Down, Tab, BackTab, Escape, Menu, ShiftF10, Other };
 
 constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 constexpr int kShiftKey = 1, kControlKey = 2, kAltKey = 4;

@@ -1,6 +1,7 @@
 // The keyboard: Space and Enter do what a click does, the arrow keys move among the backs and the
-// spread names, Enter on a back places it as a drop on the first empty position would, and Enter on
-// an opened card shows it close up. While a back is being dragged, Space and Enter do nothing.
+// spread names, Enter on a back places it as a drop on the first empty position would, Enter on an
+// opened card shows it close up, and the menu keys open the context menu. While a back is being
+// dragged, Space, Enter and the menu keys do nothing.
 #include <algorithm>
 #include <cstdlib>
 
@@ -29,7 +30,8 @@ int frmReading::OnKey(int control, Key key, bool autoRepeat) {
     FollowReader();
     return keyboard.focus;
   }
-  const int focus = autoRepeat && (key == Key::Space || key == Key::Enter) ? control : KeyOn(control, key);
+  const bool once = key == Key::Space || key == Key::Enter || key == Key::Menu || key == Key::ShiftF10;
+  const int focus = autoRepeat && once ? control : KeyOn(control, key);
   keyboard.focus = focus;
   FollowReader();
   return focus;
@@ -42,6 +44,10 @@ int frmReading::KeyOn(int control, Key key) {
   // While a back is carried, the reading underneath it stays as it is: a click would place
   // another back, shuffle, open or change the spread under it. The focus may still move.
   if (activate && drag.active) return control;
+  if (key == Key::Menu || key == Key::ShiftF10) {
+    if (!drag.active) OpenContextMenuOn(control);
+    return control;
+  }
   switch (c.array) {
     case ControlArray::Picture1:
       if (activate) SelectSpread(c.index);

@@ -50,6 +50,8 @@ TEST(InputRules, TextBoxesKeepTheirOwnMouseAndKeysButTab) {
       {form.Text2, Key::Enter, true, true},       {form.Text1, Key::Tab, false, true},
       {form.Text2, Key::BackTab, false, true},    {form.Command1, Key::Space, false, false},
       {form.imgBack[3], Key::Left, false, false}, {table::kNoControl, Key::Tab, false, false},
+      {form.Text1, Key::Menu, true, true},        {form.Text2, Key::ShiftF10, true, true},
+      {form.imgPile[0], Key::Menu, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);

@@ -437,6 +437,143 @@ TEST(Keyboard, WholeReadingByKeyboard) {
   EXPECT_EQ(form.window.Width, form.Constants().windowWidthCollapsed);
 }
 
+// The popup menu as it shows while it is up, read by a timer that the menu's own message loop runs;
+// then the keys it is given, or, with none, it is dismissed.
+struct MenuLine {
+  std::string text;
+  bool grayed = false, checked = false, separator = false;
+  std::vector<MenuLine> submenu;
+};
+
+struct MenuSeen {
+  std::vector<MenuLine> lines;
+  POINT corner{-1, -1};
+  std::vector<WPARAM> keys;
+};
+MenuSeen* menuSeen = nullptr;
+
+std::vector<MenuLine> LinesOf(HMENU menu) {
+  std::vector<MenuLine> lines;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    MenuLine line;
+    wchar_t text[128] = {};
+    const int length = GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+    line.text = Utf8(text, length);
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    line.grayed = (state & MF_GRAYED) != 0;
+    line.checked = (state & MF_CHECKED) != 0;
+    line.separator = (state & MF_SEPARATOR) != 0;
+    if (HMENU submenu = GetSubMenu(menu, i)) line.submenu = LinesOf(submenu);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  HWND popup = FindWindowW(L"#32768", nullptr);
+  if (popup == nullptr || menuSeen == nullptr) return;
+  menuSeen->lines = LinesOf(reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0)));
+  RECT box;
+  GetWindowRect(popup, &box);
+  menuSeen->corner = {box.left, box.top};
+  if (menuSeen->keys.empty()) EndMenu();
+  for (WPARAM key : menuSeen->keys) PostMessageW(popup, WM_KEYDOWN, key, 0);
+}
+
+// Sends what should open the menu, with the keys to give it once it is up.
+MenuSeen WhileTheMenuIsUp(const std::function<void()>& open, std::vector<WPARAM> keys = {}) {
+  MenuSeen seen;
+  seen.keys = std::move(keys);
+  menuSeen = &seen;
+  SetTimer(nullptr, 0, 50, &ReadMenu);
+  open();
+  menuSeen = nullptr;
+  return seen;
+}
+
+// A right click on an empty position pops up the form's menu at the pointer, its cards by suit; the
+// keys walk it to "Place a card...", the major arcana and The Fool, which lands on the position.
+TEST(ContextMenu, ARightClickPopsUpTheFormsMenuAndPlacesTheCardChosen) {
+  Program program(96);
+  program.WaitOutIntro();
+  table::frmReading& form = *program.form;
+  const HWND window = program.window->Handle();
+  SetForegroundWindow(window);
+  const POINT middle = Middle(program.window->ClientBox(form.imgPile[2]));
+  const LPARAM at = MAKELPARAM(middle.x, middle.y);
+  const MenuSeen seen = WhileTheMenuIsUp(
+      [&] {
+        SendMessageW(window, WM_MOUSEMOVE, 0, at);
+        SendMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, at);
+        SendMessageW(window, WM_RBUTTONUP, 0, at);
+      },
+      {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RIGHT, VK_RETURN});
+
+  POINT expected = middle;
+  ClientToScreen(window, &expected);
+  EXPECT_EQ(seen.corner.x, expected.x);
+  EXPECT_EQ(seen.corner.y, expected.y);
+  ASSERT_EQ(seen.lines.size(), 6u);
+  // Windows counts a separator as greyed out; the journal is, with nothing set up to open it.
+  const struct {
+    const char* text;
+    bool grayed, separator;
+  } lines[] = {{"Close-up", true, false}, {"Place a card...", false, false},
+               {"", true, true},          {"Reversed cards", false, false},
+               {"", true, true},          {"Journal...", true, false}};
+  for (size_t i = 0; i < seen.lines.size(); ++i) {
+    EXPECT_EQ(seen.lines[i].text, lines[i].text) << i;
+    EXPECT_EQ(seen.lines[i].separator, lines[i].separator) << i;
+    EXPECT_EQ(seen.lines[i].grayed, lines[i].grayed) << i;
+  }
+  const std::vector<MenuLine>& suits = seen.lines[1].submenu;
+  ASSERT_EQ(suits.size(), 5u);
+  EXPECT_EQ(suits[0].text, "Major Arcana");
+  ASSERT_EQ(suits[0].submenu.size(), 22u);
+  EXPECT_EQ(suits[0].submenu[0].text, "THE FOOL");
+  EXPECT_EQ(suits[4].text, "Wands");
+  EXPECT_EQ(suits[4].submenu.back().text, "KING OF WANDS");
+
+  ASSERT_GE(form.PlacedSlot[2], 0) << "the card chosen was not placed";
+  EXPECT_EQ(form.Cards[form.PlacedSlot[2]].DeckCard, 14);
+  EXPECT_FALSE(form.controls[form.imgBack[form.PlacedSlot[2]]].Visible);
+  EXPECT_TRUE(form.TakeChanges().Empty()) << "the window left changes unapplied";
+}
+
+// The menu key and Shift+F10 open it over the focused control; "Reversed cards" chosen by the keys
+// is checked the next time.
+TEST(ContextMenu, TheMenuKeysOpenItOverTheFocusedControl) {
+  Program program(96);
+  program.WaitOutIntro();
+  table::frmReading& form = *program.form;
+  const HWND window = program.window->Handle();
+  SetForegroundWindow(window);
+  SetActiveWindow(window);
+  form.OnFocus(form.imgPile[0]);
+  program.window->Sync();
+  const MenuSeen byMenuKey =
+      WhileTheMenuIsUp([&] { SendMessageW(window, WM_KEYDOWN, VK_APPS, 1); }, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+  POINT expected = Middle(program.window->ClientBox(form.imgPile[0]));
+  ClientToScreen(window, &expected);
+  EXPECT_EQ(byMenuKey.corner.x, expected.x);
+  EXPECT_EQ(byMenuKey.corner.y, expected.y);
+  ASSERT_EQ(byMenuKey.lines.size(), 6u);
+  EXPECT_FALSE(byMenuKey.lines[1].grayed) << "position 1 is empty";
+  EXPECT_TRUE(form.contextMenu.reversedCards);
+
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] |= 0x80;
+  SetKeyboardState(keys);
+  const MenuSeen byShiftF10 = WhileTheMenuIsUp([&] { SendMessageW(window, WM_SYSKEYDOWN, VK_F10, 1); });
+  keys[VK_SHIFT] &= 0x7F;
+  SetKeyboardState(keys);
+  ASSERT_EQ(byShiftF10.lines.size(), 6u);
+  EXPECT_TRUE(byShiftF10.lines[3].checked);
+  EXPECT_EQ(form.PlacedSlot[0], -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, BothLayouts, testing::Values(96, 120), [](const testing::TestParamInfo<int>& info) {
   return info.param == 96 ? std::string("Standard") : std::string("Large");
 });

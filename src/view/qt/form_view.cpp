@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "view/qt/native_menu.h"
 #include "view/qt/qt_platform.h"
 
 namespace view {
@@ -50,6 +51,11 @@ std::optional<table::Key> FormKeyOf(const QKeyEvent& key) {
       return table::Key::Down;
     case Qt::Key_Escape:
       return table::Key::Escape;
+    case Qt::Key_Menu:
+      return table::Key::Menu;
+    case Qt::Key_F10:
+      if (key.modifiers() & Qt::ShiftModifier) return table::Key::ShiftF10;
+      return std::nullopt;
     default:
       return std::nullopt;
   }
@@ -190,6 +196,7 @@ int FormView::Forward(const table::PointerEvent& event) {
   const int target = form_.OnPointer(event);
   Sync();
   KeepPointerEventsComing();
+  ShowContextMenu();
   return target;
 }
 
@@ -200,6 +207,7 @@ bool FormView::ForwardKey(QObject* watched, const QKeyEvent& key) {
   if (!formKey || form_.KeepsOwnKey(control, *formKey)) return false;
   form_.OnKey(control, *formKey, key.isAutoRepeat());
   Sync();
+  ShowContextMenu();
   return true;
 }
 
@@ -222,6 +230,19 @@ bool FormView::EndIntroByKey(const QKeyEvent& key) {
   form_.OnKey(table::kNoControl, FormKeyOf(key).value_or(table::Key::Other), key.isAutoRepeat());
   Sync();
   return true;
+}
+
+void FormView::ShowContextMenu() {
+  std::optional<table::ContextMenu> model = form_.TakeContextMenu();
+  if (!model) return;
+  if (!onJournal) table::GreyOut(model->items, table::MenuCommand::Kind::Journal);
+  QMenu* menu = NativeMenu(*model, *this, [this](const table::MenuCommand& chosen) {
+    const table::MenuCommand forView = form_.OnMenuCommand(chosen);
+    Sync();
+    if (forView.kind == table::MenuCommand::Kind::Journal && onJournal) onJournal();
+  });
+  const table::DeviceGeometry& g = projection_.geometry;
+  menu->popup(mapToGlobal(QPoint(g.ToView(model->x), g.ToView(model->y))));
 }
 
 void FormView::Tick(table::TimerId id) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,8 @@ class FormView : public QWidget {
     Q_ASSERT(control >= 0 && control < static_cast<int>(widgets_.size()));
     return widgets_[static_cast<size_t>(control)];
   }
+  // What "Journal..." in the context menu opens; greyed out while nothing does.
+  std::function<void()> onJournal;
 
  protected:
   // Every mouse event on the window or a control becomes a pointer event of the form.
@@ -56,6 +59,8 @@ class FormView : public QWidget {
   bool ForwardKey(QObject* watched, const QKeyEvent& key);
   // Any key but a lone modifier ends the title intro, whatever has the focus.
   bool EndIntroByKey(const QKeyEvent& key);
+  // Pops up the context menu the last event asked for; its choice goes back to the form.
+  void ShowContextMenu();
   table::PointerEvent PointerEventFor(const QWidget& receiver, const QMouseEvent& mouse) const;
   void KeepPointerEventsComing();
   void ApplyWindow(bool changed);

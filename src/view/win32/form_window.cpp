@@ -8,6 +8,7 @@
 
 #include "view/win32/builtin_bitmaps.h"
 #include "view/win32/control_painter.h"
+#include "view/win32/native_menu.h"
 
 namespace view::win32 {
 namespace {
@@ -355,6 +356,7 @@ int FormWindow::Forward(const table::PointerEvent& event) {
   const int target = form_.OnPointer(event);
   Sync();
   KeepPointerEventsComing();
+  ShowContextMenu();
   return target;
 }
 
@@ -399,6 +401,13 @@ bool FormWindow::ForwardKey(int control, WPARAM key, LPARAM flags) {
     case VK_ESCAPE:
       formKey = table::Key::Escape;
       break;
+    case VK_APPS:
+      formKey = table::Key::Menu;
+      break;
+    case VK_F10:
+      if (GetKeyState(VK_SHIFT) >= 0) return false;
+      formKey = table::Key::ShiftF10;
+      break;
     default:
       return false;
   }
@@ -406,7 +415,21 @@ bool FormWindow::ForwardKey(int control, WPARAM key, LPARAM flags) {
   const bool repeat = (flags & (1 << 30)) != 0;  // the key was already down
   form_.OnKey(control, *formKey, repeat);
   Sync();
+  ShowContextMenu();
   return true;
+}
+
+void FormWindow::ShowContextMenu() {
+  std::optional<table::ContextMenu> model = form_.TakeContextMenu();
+  if (!model) return;
+  if (!onJournal) table::GreyOut(model->items, table::MenuCommand::Kind::Journal);
+  POINT at{geometry_.ToView(model->x), geometry_.ToView(model->y)};
+  ClientToScreen(window_, &at);
+  const std::optional<table::MenuCommand> chosen = TrackContextMenu(*model, window_, at);
+  if (!chosen) return;
+  const table::MenuCommand forView = form_.OnMenuCommand(*chosen);
+  Sync();
+  if (forView.kind == table::MenuCommand::Kind::Journal && onJournal) onJournal();
 }
 
 void FormWindow::Tick(table::TimerId id) {
@@ -453,6 +476,14 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN:
       if (ForwardKey(form_.Focus(), wParam, lParam)) return 0;
+      break;
+    case WM_SYSKEYDOWN:
+      // Shift+F10 comes as a system key, F10 being the one that opens a window's menu bar.
+      if (wParam == VK_F10 && ForwardKey(form_.Focus(), wParam, lParam)) return 0;
+      break;
+    case WM_CONTEXTMENU:
+      // The menu keys were answered as they went down; the window system asks again as they come up.
+      if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) return 0;
       break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,8 @@ class FormWindow {
   HWND TextBoxOf(int control) const { return textBoxes_[static_cast<size_t>(control)]; }
   // Paints an area of the client area onto dc, as the screen shows it.
   void PaintInto(HDC dc, const RECT& area);
+  // What "Journal..." in the context menu opens; greyed out while nothing does.
+  std::function<void()> onJournal;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -62,6 +65,8 @@ class FormWindow {
   void KeepPointerEventsComing();
   // A key on the control that has the focus, unless that control keeps the key for itself.
   bool ForwardKey(int control, WPARAM key, LPARAM flags);
+  // Shows the context menu the last event asked for; its choice goes back to the form.
+  void ShowContextMenu();
   void Announce(DWORD event, int control);
 
   table::frmReading& form_;
