@@ -10,6 +10,7 @@
 
 #include "deck/card_catalogue.h"
 #include "platform/seams.h"
+#include "platform/settings.h"
 #include "spreads/spread_catalogue.h"
 #include "table/canvas.h"
 #include "table/canvas_raster.h"
@@ -22,6 +23,7 @@
 #include "table/keyboard.h"
 #include "table/layout_modes.h"
 #include "table/reveal.h"
+#include "table/reversed_cards.h"
 #include "table/shuffle.h"
 #include "table/spread_menu.h"
 #include "table/table_reset.h"
@@ -38,6 +40,7 @@ struct FormServices {
   platform::PictureFiles& pictures;
   platform::RandomSource& random;
   TimerDriver& timers;
+  platform::Settings& settings;
   std::filesystem::path executableFolder;
 };
 
@@ -153,6 +156,15 @@ class frmReading {
 
   void ResetTable();
   bool IsInArray() const;
+
+  // --- reversed cards ---
+  // Off by default and kept in the settings. Turned on, it holds from the next table reset, which
+  // turns about one card in two; turned off, every card on the table shows upright at once.
+  bool ReversedCards() const { return orientation.ReversedCards; }
+  void SetReversedCards(bool on);
+  // Whether the card on a position (from 1) of the selected spread lies reversed: never for an
+  // empty position or while reversed cards are off.
+  bool IsReversed(int position) const;
   void LayOutSpread(int s);
   void StyleMenuNames(int s);
 
@@ -189,6 +201,7 @@ class frmReading {
   DragState drag;
   IntroState intro;
   KeyboardState keyboard;
+  OrientationState orientation;
 
   // --- the layout mode and its offsets ---
   Layout LayoutMode = Layout::Standard;
@@ -282,6 +295,9 @@ class frmReading {
   int PixelsToTwips(int pixels) const;
   void TakeNewCandidate();
   void DrawDeckOrder();
+  void DrawOrientations();
+  // Every face and name on the table, and the reader's title line, shown upright again.
+  void ShowUpright();
 
   FormServices services_;
   int pixelsPerInch_ = 96;

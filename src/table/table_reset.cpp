@@ -53,6 +53,7 @@ void frmReading::ResetTable() {
   StackBacksInSlotOrder();
 
   DrawDeckOrder();
+  DrawOrientations();
 }
 
 bool frmReading::IsInArray() const {

@@ -62,7 +62,14 @@ void PaintPictureBox(HDC dc, const table::Control& c, const RECT& box, GdiCache&
     GetObjectW(picture, sizeof size, &size);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(source, picture);
-    BitBlt(dc, box.left + inset, box.top + inset, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+    const int left = box.left + inset, top = box.top + inset;
+    if (c.Picture.halfTurned) {
+      // Extents of the other sign mirror both ways, which turns the picture half round in place.
+      StretchBlt(dc, left + size.bmWidth, top + size.bmHeight, -size.bmWidth, -size.bmHeight, source, 0, 0,
+                 size.bmWidth, size.bmHeight, SRCCOPY);
+    } else {
+      BitBlt(dc, left, top, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+    }
     SelectObject(source, previous);
     DeleteDC(source);
   }
