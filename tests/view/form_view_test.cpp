@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -400,17 +401,20 @@ TEST(FormView, AReversedCardsFaceIsDrawnTurnedHalfRound) {
 
   const QImage shot = program.window->grab().toImage();
   const double dpr = program.window->devicePixelRatioF();
-  // The mismatched pixels inside the face's box, the box placed as the screen rounds it (a scaled
-  // screen may put it a device pixel off the exact place).
+  // The mismatched pixels of the face in its box, above its name, which lies over the face's lower
+  // edge; a scaled screen may place the box a device pixel off and draw only whole device pixels
+  // inside it.
   auto mismatches = [&](int p, const QImage& expected) {
     const QRect box = program.window->WidgetOf(form.imgPile[p])->geometry();
-    int fewest = expected.width() * expected.height();
+    const int rows = qFloor((program.window->WidgetOf(form.Label1[p])->geometry().top() - box.top()) * dpr) - 1;
+    const int columns = std::min(expected.width(), qFloor(box.width() * dpr));
+    int fewest = columns * rows;
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
         const QPoint corner(qRound(box.x() * dpr) + dx, qRound(box.y() * dpr) + dy);
         int wrong = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-          for (int x = 0; x < expected.width(); ++x) wrong += shot.pixel(corner + QPoint(x, y)) != expected.pixel(x, y);
+        for (int y = 0; y < rows; ++y) {
+          for (int x = 0; x < columns; ++x) wrong += shot.pixel(corner + QPoint(x, y)) != expected.pixel(x, y);
         }
         fewest = std::min(fewest, wrong);
       }
