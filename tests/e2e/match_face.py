@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Which face picture of the cards folder a screenshot shows at a place, pixel for pixel.
 
-Usage: match_face.py SHOT.ppm CARDS_FOLDER X Y ROWS [--turned]
+Usage: match_face.py SHOT.ppm CARDS_FOLDER X Y ROWS [--turned] [--columns=N]
 (X, Y: the picture's top-left corner in the shot.) Prints the stem of the 24-bit bitmap whose
 every pixel of its top ROWS rows the shot shows there, or "none". The card's name label lies over
 the lower edge of the face, so the rows beneath it are left out. With --turned, the bitmaps are
-matched turned half round, as a reversed card shows them.
+matched turned half round, as a reversed card shows them; with --columns, only the first N columns
+are compared (a scaled screen draws only the whole device pixels inside a box).
 """
 import os
 import struct
@@ -59,7 +60,9 @@ def half_turned(face):
 
 def main():
     shot, folder, x, y, top_rows = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
-    turned = sys.argv[6:] == ["--turned"]
+    options = sys.argv[6:]
+    turned = "--turned" in options
+    columns = next((int(o.split("=")[1]) for o in options if o.startswith("--columns=")), None)
     width, height, pixels = read_ppm(shot)
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".bmp") or name == "Bck.bmp":
@@ -70,6 +73,8 @@ def main():
         fw, fh, rows = half_turned(face) if turned else face
         if x + fw > width or y + fh > height:
             continue
+        if columns is not None and columns < fw:
+            fw, rows = columns, [row[:columns * 3] for row in rows]
         if all(pixels[((y + r) * width + x) * 3:((y + r) * width + x + fw) * 3] == rows[r] for r in range(min(fh, top_rows))):
             print(name[:-4])
             return 0

@@ -21,11 +21,13 @@ vv_start_program "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=
 vv_click 3000 3000 # a click ends the title intro
 sleep 0.5
 
-# Twips of the layout in use: the rows of backs, the first spread's name, Open and the piles' top.
+# Twips of the layout in use: the rows of backs, the first spread's name, Open and the piles' top;
+# and the columns of a face in sight (at a scale of 1.25 the pile's box is a fraction of a pixel
+# narrower than the face, whose last column is not drawn).
 if [ "$vv_twips_per_pixel" = 15 ]; then
-  off=0 spacing=360 rows=(5520 6600 7680) spread=(7460 360) open=(7620 5040)
+  off=0 spacing=360 rows=(5520 6600 7680) spread=(7460 360) open=(7620 5040) columns=59
 else
-  off=80 spacing=324 rows=(5280 6120 6960) spread=(7000 300) open=(7140 4536)
+  off=80 spacing=324 rows=(5280 6120 6960) spread=(7000 300) open=(7140 4536) columns=58
 fi
 slots=(5 30 60)
 piles=(1200 3000 4800)
@@ -36,7 +38,8 @@ face_at() {
   local left=$(($1 / vv_twips_per_pixel)) top=$((pile_top / vv_twips_per_pixel)) dx dy stem
   for dy in 0 -1 1; do
     for dx in 0 -1 1; do
-      stem=$("$here/match_face.py" "$vv_work/opened.ppm" "$cards" $((left + dx)) $((top + dy)) 55 ${2:-})
+      stem=$("$here/match_face.py" "$vv_work/opened.ppm" "$cards" $((left + dx)) $((top + dy)) 55 \
+        --columns=$columns ${2:-})
       [ "$stem" != none ] && { echo "$stem"; return; }
     done
   done
@@ -49,7 +52,8 @@ for reading in 1 2 3 4 5 6 7 8; do
   for p in 0 1 2; do
     slot=${slots[$p]}
     bx=$((240 + slot % 26 * spacing)) by=${rows[$((slot / 26))]}
-    vv_drag $((bx + 100)) $((by + 100)) $((piles[p] - off + 100)) $((pile_top + 100))
+    # Let go a little inside the pile's corner, which whole pixels at either scale reach.
+    vv_drag $((bx + 100)) $((by + 100)) $((piles[p] - off + 130)) $((pile_top + 130))
   done
   vv_click "${open[@]}"
   sleep 1 # the faces come 280 ms after the click
