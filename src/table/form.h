@@ -298,6 +298,11 @@ class frmReading {
   void DrawOrientations();
   // Every face and name on the table, and the reader's title line, shown upright again.
   void ShowUpright();
+  // Where position p's card name starts in spread s, at its usual width.
+  int CardNameLeft(int s, int p) const;
+  // Gives position p's card name its usual place and width, or a wider one about the same middle
+  // for the longer name of a reversed card.
+  void FitCardName(int p, bool reversed);
 
   FormServices services_;
   int pixelsPerInch_ = 96;

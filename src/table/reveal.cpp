@@ -45,6 +45,7 @@ void frmReading::RevealTimer_Timer(int p) {
   }
   Control& name = controls[Label1[p]];
   name.Caption = Oriented(card.Name, reversed);
+  FitCardName(p, reversed);
   name.Visible = true;
 }
 

@@ -8,6 +8,8 @@ namespace table {
 namespace {
 
 constexpr std::string_view kReversedSuffix = ", reversed";
+// What ", reversed" adds to the longest card name in the name labels' small font.
+constexpr int kReversedNameExtra = 240;
 
 }  // namespace
 
@@ -42,16 +44,27 @@ void frmReading::SetReversedCards(bool on) {
   ShowUpright();
 }
 
+void frmReading::FitCardName(int p, bool reversed) {
+  const int left = CardNameLeft(menu.SelectedSpread, p) - (reversed ? kReversedNameExtra / 2 : 0);
+  const int width = Constants().cardNameWidth + (reversed ? kReversedNameExtra : 0);
+  const Control& now = std::as_const(controls)[Label1[p]];
+  if (now.Left == left && now.Width == width) return;
+  Control& name = controls[Label1[p]];
+  name.Left = left;
+  name.Width = width;
+}
+
 // Only what was shown reversed is written to, so that nothing else counts as changed.
 void frmReading::ShowUpright() {
   auto upright = [this](int id) {
-    if (!std::as_const(controls)[id].Caption.ends_with(kReversedSuffix)) return;
+    if (!std::as_const(controls)[id].Caption.ends_with(kReversedSuffix)) return false;
     std::string& caption = controls[id].Caption;
     caption.erase(caption.size() - kReversedSuffix.size());
+    return true;
   };
   for (int p = 0; p < kPositions; ++p) {
     if (std::as_const(controls)[imgPile[p]].Picture.halfTurned) controls[imgPile[p]].Picture.halfTurned = false;
-    upright(Label1[p]);
+    if (upright(Label1[p])) FitCardName(p, false);
   }
   upright(Text2);
 }

@@ -160,7 +160,13 @@ TEST(ReversedCards, AnOpenedReversedCardShowsAndSaysIt) {
       const int pile = form.imgPile[p.position - 1];
       EXPECT_EQ(t.c(pile).Picture.halfTurned, p.reversed);
       EXPECT_EQ(t.c(pile).Picture.path, t.FaceFile(form.Cards[form.Cards[p.slot].DeckCard].ImageStem));
-      EXPECT_EQ(t.c(form.Label1[p.position - 1]).Caption, name);
+      const table::Control& label = t.c(form.Label1[p.position - 1]);
+      EXPECT_EQ(label.Caption, name);
+      // The longer name widens its label about the same middle.
+      const int usual = form.Constants().cardNameWidth;
+      EXPECT_EQ(label.Width, usual + (p.reversed ? 240 : 0));
+      EXPECT_EQ(label.Left + label.Width / 2,
+                spreads::PileLeft(0, p.position - 1) - 220 - form.LabelOffsetX + usual / 2);
       EXPECT_EQ(form.AccessibleName(pile), "Position " + std::to_string(p.position) + ", " + p.title + ": " + name);
       while (form.CurrentPosition != p.position) t.Click(form.Command6);
       EXPECT_EQ(t.c(form.Text2).Caption, p.title + (p.reversed ? ", reversed" : ""));
@@ -219,6 +225,7 @@ TEST(ReversedCards, TurnedOnItWaitsForTheNextResetTurnedOffItHoldsAtOnce) {
   EXPECT_FALSE(shown.IsReversed(1));
   EXPECT_FALSE(on.c(shown.imgPile[0]).Picture.halfTurned);
   EXPECT_EQ(on.c(shown.Label1[0]).Caption, on.cardName(slot));
+  EXPECT_EQ(on.c(shown.Label1[0]).Width, shown.Constants().cardNameWidth);
   EXPECT_EQ(on.c(shown.Text2).Caption, "The Past");
   const table::ChangeSet changes = shown.TakeChanges();
   EXPECT_NE(std::ranges::find(changes.heard, shown.imgPile[0]), changes.heard.end()) << "its new name is told";
