@@ -434,8 +434,10 @@ TEST_P(BothLayouts, AReversedCardsFaceIsPaintedTurnedHalfRound) {
   } piles[] = {{0, true}, {1, false}};
   for (const auto& pile : piles) {
     const RECT box = program.window->ClientBox(form.imgPile[pile.pile]);
+    // The card's name lies over the lower edge of its face.
+    const int rows = program.window->ClientBox(form.Label1[pile.pile]).top - box.top;
     int wrong = 0;
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < rows; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         const COLORREF expected = pile.turned ? FacePixel(kWidth - 1 - x, kHeight - 1 - y) : FacePixel(x, y);
         wrong += GetPixel(dc, box.left + x, box.top + y) != expected;

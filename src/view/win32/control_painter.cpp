@@ -64,8 +64,9 @@ void PaintPictureBox(HDC dc, const table::Control& c, const RECT& box, GdiCache&
     HGDIOBJ previous = SelectObject(source, picture);
     const int left = box.left + inset, top = box.top + inset;
     if (c.Picture.halfTurned) {
-      // Extents of the other sign mirror both ways, which turns the picture half round in place.
-      StretchBlt(dc, left + size.bmWidth, top + size.bmHeight, -size.bmWidth, -size.bmHeight, source, 0, 0,
+      // Extents of the other sign mirror both ways, which turns the picture half round; mirrored, the
+      // origin is the last pixel drawn, not one past it.
+      StretchBlt(dc, left + size.bmWidth - 1, top + size.bmHeight - 1, -size.bmWidth, -size.bmHeight, source, 0, 0,
                  size.bmWidth, size.bmHeight, SRCCOPY);
     } else {
       BitBlt(dc, left, top, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
