@@ -21,13 +21,13 @@ vv_start_program "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=
 vv_click 3000 3000 # a click ends the title intro
 sleep 0.5
 
-# Twips of the layout in use: the rows of backs, the first spread's name, Open, Outcome and the piles' top;
-# and the columns of a face in sight (at a scale of 1.25 the pile's box is a fraction of a pixel
-# narrower than the face, whose last column is not drawn).
+# Twips of the layout in use: the rows of backs, the first spread's name, Open, Outcome, Next and the
+# piles' top; and the columns of a face in sight (at a scale of 1.25 the pile's box is a fraction of
+# a pixel narrower than the face, whose last column is not drawn).
 if [ "$vv_twips_per_pixel" = 15 ]; then
-  off=0 spacing=360 rows=(5520 6600 7680) spread=(7460 360) open=(7620 5040) outcome=(9307 5047) columns=59
+  off=0 spacing=360 rows=(5520 6600 7680) spread=(7460 360) open=(7620 5040) outcome=(9307 5047) next=(12090 247) columns=59
 else
-  off=80 spacing=324 rows=(5280 6120 6960) spread=(7000 300) open=(7140 4536) outcome=(8460 4536) columns=58
+  off=80 spacing=324 rows=(5280 6120 6960) spread=(7000 300) open=(7140 4536) outcome=(8460 4536) next=(10850 247) columns=58
 fi
 slots=(5 30 60)
 piles=(1200 3000 4800)
@@ -85,17 +85,24 @@ done
 [ "$seen_reversed" = 1 ] || vv_fail "in eight readings no card was seen reversed"
 [ "$seen_upright" = 1 ] || vv_fail "in eight readings no card was seen upright"
 
-# The reader's title line says what the first position's card says.
-first=$("$here/atspi_read.py" "Position 1, *" | cut -f1)
+# The reader's title line says what each position's card says, stepped through with Next.
+titles=("The Past" "The Present" "The Future")
 vv_click "${outcome[@]}"
 sleep 0.5
-title=$("$here/atspi_read.py" 'Position title' | cut -f3) || vv_fail "no title line in the tree"
 eval "$(xdotool getwindowgeometry --shell "$vv_window")" # the window has widened
-vv_shot "$vv_work/reader.png"
-[ -n "$shots" ] && cp "$vv_work/reader.png" "$shots/reversed-reader.png"
-echo "\"$first\": the reader's title line reads \"$title\""
-case $first in
-  *", reversed") [ "$title" = "The Past, reversed" ] || vv_fail "the title line of a reversed card reads \"$title\"" ;;
-  *) [ "$title" = "The Past" ] || vv_fail "the title line of an upright card reads \"$title\"" ;;
-esac
+for p in 0 1 2; do
+  heard=$("$here/atspi_read.py" "Position $((p + 1)), *" | cut -f1)
+  title=$("$here/atspi_read.py" 'Position title' | cut -f3) || vv_fail "no title line in the tree"
+  echo "\"$heard\": the reader's title line reads \"$title\""
+  case $heard in
+    *", reversed")
+      [ "$title" = "${titles[p]}, reversed" ] || vv_fail "the title line of a reversed card reads \"$title\""
+      vv_shot "$vv_work/reader.png"
+      [ -n "$shots" ] && cp "$vv_work/reader.png" "$shots/reversed-reader.png"
+      ;;
+    *) [ "$title" = "${titles[p]}" ] || vv_fail "the title line of an upright card reads \"$title\"" ;;
+  esac
+  vv_click "${next[@]}"
+  sleep 0.3
+done
 echo "reversed cards are seen turned and heard as reversed"
