@@ -9,8 +9,8 @@ namespace {
 void TableReset(benchmark::State& state) {
   testing_support::FormFixture fixture;
   platform::SystemRandom random;
-  table::frmReading form(
-      {fixture.display, fixture.display, fixture.shortcut, fixture.pictures, random, fixture.clock, "/opt/vv"});
+  table::frmReading form({fixture.display, fixture.display, fixture.shortcut, fixture.pictures, random, fixture.clock,
+                          fixture.settings, "/opt/vv"});
   form.Load();
   for (auto _ : state) {
     form.ResetTable();

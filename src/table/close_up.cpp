@@ -64,7 +64,9 @@ bool frmReading::FaceUp(int p) const {
          pile.Picture.source == PictureRef::Source::File && pile.Picture.decoded != nullptr;
 }
 
-std::string frmReading::CloseUpCardLine(int p) const { return Cards[Cards[PlacedSlot[p]].DeckCard].Name; }
+std::string frmReading::CloseUpCardLine(int p) const {
+  return Oriented(Cards[Cards[PlacedSlot[p]].DeckCard].Name, IsReversed(p + 1));
+}
 
 bool frmReading::OpenCloseUp(int position) {
   const int p = position - 1;
@@ -78,6 +80,8 @@ bool frmReading::OpenCloseUp(int position) {
   if (!SetPicture(CloseUpFace, PictureRef::File(PictureFolder() / "large" / (stem + ".bmp")))) {
     controls[CloseUpFace].Picture = onTable;
   }
+  // A reversed card lies turned half round close up as on the table.
+  if (onTable.halfTurned) controls[CloseUpFace].Picture.halfTurned = true;
   controls[CloseUpName].Caption = CloseUpCardLine(p);
   controls[CloseUpPlace].Caption = PositionHeading(menu.SelectedSpread, p);
   LayOutCloseUp(face);

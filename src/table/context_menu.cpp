@@ -116,7 +116,7 @@ std::vector<MenuItem> frmReading::ContextMenuItems(int control) const {
   }
   MenuItem reversed = Item("Reversed cards", {ReversedCards, 0, -1});
   reversed.checkable = true;
-  reversed.checked = contextMenu.reversedCards;
+  reversed.checked = ReversedCards();
 
   std::vector<MenuItem> items;
   items.push_back(Item("Close-up", {CloseUp, p + 1, -1}, opened));
@@ -138,7 +138,7 @@ MenuCommand frmReading::OnMenuCommand(const MenuCommand& chosen) {
       PlaceCard(chosen.position, chosen.card);
       break;
     case MenuCommand::Kind::ReversedCards:
-      contextMenu.reversedCards = !contextMenu.reversedCards;
+      SetReversedCards(!ReversedCards());
       break;
     case MenuCommand::Kind::Journal:
       forView = chosen;

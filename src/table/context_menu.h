@@ -45,7 +45,6 @@ struct ContextMenuState {
   bool rightPressed = false;        // a right press that may open the menu at its release
   int pressX = 0, pressY = 0;       // where it was, client twips
   std::optional<ContextMenu> open;  // asked for, not yet taken by a view
-  bool reversedCards = false;       // what the "Reversed cards" item shows
 };
 
 }  // namespace table

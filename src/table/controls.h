@@ -52,6 +52,7 @@ struct PictureRef {
   int index = 0;                                            // reveal frame 1..4, strip picture 0..8
   std::filesystem::path path;                               // Source::File
   std::shared_ptr<const platform::DecodedPicture> decoded;  // Source::File, once loaded
+  bool halfTurned = false;                                  // drawn upside down: a reversed card's face
 
   static PictureRef None() { return {}; }
   static PictureRef BuiltInBack() { return {Source::BuiltInBack, 0, {}, {}}; }
@@ -60,7 +61,7 @@ struct PictureRef {
   static PictureRef File(std::filesystem::path file) { return {Source::File, 0, std::move(file), {}}; }
   // The same picture: the same source and file, whichever decoding of it is carried.
   bool operator==(const PictureRef& other) const {
-    return source == other.source && index == other.index && path == other.path;
+    return source == other.source && index == other.index && path == other.path && halfTurned == other.halfTurned;
   }
   // The same picture, decoded at the same show: nothing to draw anew.
   bool SameShow(const PictureRef& other) const { return *this == other && decoded == other.decoded; }

@@ -10,6 +10,7 @@
 
 #include "deck/card_catalogue.h"
 #include "platform/seams.h"
+#include "platform/settings.h"
 #include "spreads/spread_catalogue.h"
 #include "table/canvas.h"
 #include "table/canvas_raster.h"
@@ -24,6 +25,7 @@
 #include "table/keyboard.h"
 #include "table/layout_modes.h"
 #include "table/reveal.h"
+#include "table/reversed_cards.h"
 #include "table/shuffle.h"
 #include "table/spread_menu.h"
 #include "table/table_reset.h"
@@ -40,6 +42,7 @@ struct FormServices {
   platform::PictureFiles& pictures;
   platform::RandomSource& random;
   TimerDriver& timers;
+  platform::Settings& settings;
   std::filesystem::path executableFolder;
 };
 
@@ -179,6 +182,15 @@ class frmReading {
 
   void ResetTable();
   bool IsInArray() const;
+
+  // --- reversed cards ---
+  // Off by default and kept in the settings. Turned on, it holds from the next table reset, which
+  // turns about one card in two; turned off, every card on the table shows upright at once.
+  bool ReversedCards() const { return orientation.ReversedCards; }
+  void SetReversedCards(bool on);
+  // Whether the card on a position (from 1) of the selected spread lies reversed: never for an
+  // empty position or while reversed cards are off.
+  bool IsReversed(int position) const;
   void LayOutSpread(int s);
   void StyleMenuNames(int s);
 
@@ -219,6 +231,7 @@ class frmReading {
   KeyboardState keyboard;
   CloseUpState closeUp;
   ContextMenuState contextMenu;
+  OrientationState orientation;
 
   // --- the layout mode and its offsets ---
   Layout LayoutMode = Layout::Standard;
@@ -334,6 +347,14 @@ class frmReading {
   int PixelsToTwips(int pixels) const;
   void TakeNewCandidate();
   void DrawDeckOrder();
+  void DrawOrientations();
+  // Every face and name on the table, and the reader's title line, shown upright again.
+  void ShowUpright();
+  // Where position p's card name starts in spread s, at its usual width.
+  int CardNameLeft(int s, int p) const;
+  // Gives position p's card name its usual place and width, or a wider one about the same middle
+  // for the longer name of a reversed card.
+  void FitCardName(int p, bool reversed);
 
   FormServices services_;
   int pixelsPerInch_ = 96;

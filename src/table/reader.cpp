@@ -19,7 +19,7 @@ void frmReading::ShowPosition(int k) {
   const int s = menu.SelectedSpread;
   const auto title = spreads::PositionTitle(s, k);
   if (!title) return;  // outside 1..n: title and text stay as they are
-  controls[Text2].Caption = std::string(*title);
+  controls[Text2].Caption = Oriented(*title, IsReversed(k));
   const int slot = PlacedSlot[k - 1];
   controls[Text1].Caption = slot >= 0 ? Cards[Cards[slot].DeckCard].Meaning : (k == 1 ? kNoCardFirst : kNoCardOthers);
 }

@@ -32,8 +32,11 @@ void frmReading::RevealTimer_Timer(int p) {
 
   services_.timers.Stop(timer);
   const deck::CardEntry& card = Cards[Cards[PlacedSlot[p]].DeckCard];
+  const bool reversed = IsReversed(p + 1);
+  PictureRef face = PictureRef::File(PictureFolder() / (card.ImageStem + ".bmp"));
+  face.halfTurned = reversed;
   Control& pile = controls[imgPile[p]];
-  if (SetPicture(imgPile[p], PictureRef::File(PictureFolder() / (card.ImageStem + ".bmp")))) {
+  if (SetPicture(imgPile[p], face)) {
     pile.Border = false;
   } else {
     // A face that will not load: the card stays face-down, never a face of an earlier reading.
@@ -41,7 +44,8 @@ void frmReading::RevealTimer_Timer(int p) {
     pile.Border = true;
   }
   Control& name = controls[Label1[p]];
-  name.Caption = card.Name;
+  name.Caption = Oriented(card.Name, reversed);
+  FitCardName(p, reversed);
   name.Visible = true;
 }
 

@@ -2,6 +2,8 @@
 
 namespace table {
 
+int frmReading::CardNameLeft(int s, int p) const { return spreads::PileLeft(s, p) - 220 - LabelOffsetX; }
+
 void frmReading::LayOutSpread(int s) {
   const int n = spreads::PositionCount(s);
   for (int p = 0; p < kPositions; ++p) {
@@ -15,7 +17,7 @@ void frmReading::LayOutSpread(int s) {
   for (int p = 0; p < kPositions; ++p) {
     Control& name = controls[Label1[p]];
     if (p < n) {
-      name.Left = spreads::PileLeft(s, p) - 220 - LabelOffsetX;
+      name.Left = CardNameLeft(s, p);
       name.Top = spreads::PileTop(s, p) + 1020 - LabelOffsetY;
     }
     name.Visible = false;

@@ -20,6 +20,7 @@ void frmReading::Load() {
   ChooseLayoutMode();
   ApplyLayoutMode();
   deck::FillCatalogue(Cards);
+  orientation.ReversedCards = services_.settings.ReadBool(kReversedCardsSetting).value_or(false);
   ResetTable();
   // The title intro plays over the whole table until it slides away.
   controls.BringToFront(Picture2);

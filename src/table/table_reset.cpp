@@ -55,6 +55,7 @@ void frmReading::ResetTable() {
   StackBacksInSlotOrder();
 
   DrawDeckOrder();
+  DrawOrientations();
 }
 
 bool frmReading::IsInArray() const {

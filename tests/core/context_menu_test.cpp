@@ -299,10 +299,12 @@ TEST(ContextMenu, CommandsReversedCardsJournalAndCloseUp) {
     return *form.TakeContextMenu();
   };
 
-  // "Reversed cards" is checked once chosen, and not after a second time.
+  // "Reversed cards" is checked once chosen, and not after a second time; the choice is kept.
   for (const bool checked : {true, false}) {
     EXPECT_EQ(form.OnMenuCommand(menuOn(form.Command1).items[kReversed].command), MenuCommand{});
     EXPECT_EQ(menuOn(form.imgPile[0]).items[kReversed].checked, checked);
+    EXPECT_EQ(form.ReversedCards(), checked);
+    EXPECT_EQ(fixture.settings.values["ReversedCards"], checked);
   }
   // The journal is the view's to open: given back as chosen.
   const MenuCommand journal = menuOn(form.imgPile[0]).items[kJournal].command;

@@ -120,8 +120,8 @@ TEST(DeckOrder, IsInArrayLooksOnlyAtTheFilledPart) {
 
 TEST(DeckOrder, BeforeTheFirstResetEveryDeckCardIsZero) {
   FormFixture fixture;
-  table::frmReading form(
-      {fixture.display, fixture.display, fixture.shortcut, fixture.pictures, fixture.random, fixture.clock, "/opt/vv"});
+  table::frmReading form({fixture.display, fixture.display, fixture.shortcut, fixture.pictures, fixture.random,
+                          fixture.clock, fixture.settings, "/opt/vv"});
   for (const auto& row : form.Cards) EXPECT_EQ(row.DeckCard, 0);
 }
 
@@ -131,8 +131,8 @@ TEST(DeckOrder, EveryResetIsAPermutationAndTheDrawIsUniform) {
   FormFixture fixture;
   table::frmReading& form = fixture.Load();
   platform::SystemRandom systemRandom;
-  table::frmReading real(
-      {fixture.display, fixture.display, fixture.shortcut, fixture.pictures, systemRandom, fixture.clock, "/opt/vv"});
+  table::frmReading real({fixture.display, fixture.display, fixture.shortcut, fixture.pictures, systemRandom,
+                          fixture.clock, fixture.settings, "/opt/vv"});
   real.Load();
 
   constexpr int kResets = 8000;

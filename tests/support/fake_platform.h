@@ -57,6 +57,20 @@ struct SeededRandom : platform::RandomSource {
   double Uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
 };
 
+// Settings kept in memory; whatever is in values is what earlier runs left.
+struct FakeSettings : platform::Settings {
+  std::map<std::string, bool, std::less<>> values;
+  int writes = 0;
+  std::optional<bool> ReadBool(std::string_view key) override {
+    const auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional<bool>(it->second);
+  }
+  void WriteBool(std::string_view key, bool value) override {
+    values[std::string(key)] = value;
+    ++writes;
+  }
+};
+
 // Keeps every box the form fills on the intro canvas.
 struct RecordingCanvas : table::CanvasSurface {
   struct Fill {
@@ -82,8 +96,10 @@ struct FormFixture {
   FakePictures pictures;
   SeededRandom random;
   VirtualClock clock;
+  FakeSettings settings;
   RecordingCanvas canvas;
   platform::PictureFiles* pictureFiles = &pictures;  // another source of pictures may stand in
+  platform::RandomSource* randomSource = &random;    // and of random numbers
   std::unique_ptr<table::frmReading> form;
 
   explicit FormFixture(platform::AppliedDpi applied = platform::AppliedDpi::Number(96), int ppi = 96) {
@@ -101,8 +117,8 @@ struct FormFixture {
   // Loads the form, shows it and starts the title intro: the virtual clock's time 0 is the moment
   // the window appears.
   table::frmReading& LoadWithIntro() {
-    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, *pictureFiles, random,
-                                                                   clock, std::filesystem::path("/opt/vv")});
+    form = std::make_unique<table::frmReading>(table::FormServices{
+        display, display, shortcut, *pictureFiles, *randomSource, clock, settings, std::filesystem::path("/opt/vv")});
     form->SetCanvas(&canvas);
     clock.SetTickHandler([this](table::TimerId id) { form->OnTimer(id); });
     form->Load();

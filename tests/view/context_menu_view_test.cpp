@@ -149,7 +149,7 @@ TEST(ContextMenuView, ChoosingAnItemReachesTheForm) {
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reversed).center());
   QApplication::processEvents();
   EXPECT_EQ(Shown::Menu(), nullptr);
-  EXPECT_TRUE(s.form.contextMenu.reversedCards);
+  EXPECT_TRUE(s.form.ReversedCards());
 }
 
 // The menu key and Shift+F10 open it over the focused position; Escape closes it with nothing

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,6 +32,7 @@ struct Program {
   testing_support::FakeShortcut shortcut;
   view::QtPictureFiles pictures;
   platform::SystemRandom random;
+  testing_support::FakeSettings settings;
   testing_support::VirtualClock timers;
   std::unique_ptr<table::frmReading> form;
   std::unique_ptr<view::FormView> window;
@@ -56,7 +58,7 @@ struct Program {
 
   void Create(view::FormView::Build build) {
     form = std::make_unique<table::frmReading>(
-        table::FormServices{display, display, shortcut, pictures, random, timers, programFolder});
+        table::FormServices{display, display, shortcut, pictures, random, timers, settings, programFolder});
     form->Load();
     window = std::make_unique<view::FormView>(*form, build);
     timers.SetTickHandler([this](table::TimerId id) { window->Tick(id); });
@@ -367,6 +369,62 @@ TEST(FormView, FacesReplacedOnDiskShowAsTheyAreNow) {
     EXPECT_EQ(shown.toImage().pixelColor(5, 5), reading.face.pixelColor(5, 5));
     EXPECT_EQ(pile->width(), qRound(reading.face.width() / ratio));
   }
+}
+
+// A reversed card's face is drawn turned half round, pixel for pixel the picture file upside down;
+// an upright card's face beside it is drawn as the file is.
+TEST(FormView, AReversedCardsFaceIsDrawnTurnedHalfRound) {
+  Program program;
+  program.settings.values[std::string(table::kReversedCardsSetting)] = true;
+  program.WriteBack(GreenBack());
+  QImage face(59, 73, QImage::Format_RGB32);
+  for (int y = 0; y < face.height(); ++y) {
+    for (int x = 0; x < face.width(); ++x) face.setPixelColor(x, y, QColor(x * 4, y * 3, 128));
+  }
+  program.Start();
+  table::frmReading& form = *program.form;
+  for (const auto& card : form.Cards) {
+    ASSERT_TRUE(face.save(program.CardsFolder() + "/" + QString::fromStdString(card.ImageStem) + ".bmp", "BMP"));
+  }
+  // New readings until the first back lies reversed and the second upright: one in four.
+  for (int tries = 0; !form.orientation.Reversed[0] || form.orientation.Reversed[1]; ++tries) {
+    ASSERT_LT(tries, 200);
+    form.OnKey(form.Picture1[0], table::Key::Enter);
+  }
+  form.OnKey(form.imgBack[0], table::Key::Enter);
+  form.OnKey(form.imgBack[1], table::Key::Enter);
+  form.OnClick(form.Command1);
+  program.window->Sync();
+  program.timers.Advance(1000);
+  ASSERT_TRUE(form.IsReversed(1));
+  ASSERT_FALSE(form.IsReversed(2));
+
+  const QImage shot = program.window->grab().toImage();
+  const double dpr = program.window->devicePixelRatioF();
+  // The mismatched pixels of the face in its box, above its name, which lies over the face's lower
+  // edge; a scaled screen may place the box a device pixel off and draw only whole device pixels
+  // inside it.
+  auto mismatches = [&](int p, const QImage& expected) {
+    const QRect box = program.window->WidgetOf(form.imgPile[p])->geometry();
+    const int rows = qFloor((program.window->WidgetOf(form.Label1[p])->geometry().top() - box.top()) * dpr) - 1;
+    const int columns = std::min(expected.width(), qFloor(box.width() * dpr));
+    int fewest = columns * rows;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint corner(qRound(box.x() * dpr) + dx, qRound(box.y() * dpr) + dy);
+        int wrong = 0;
+        for (int y = 0; y < rows; ++y) {
+          for (int x = 0; x < columns; ++x) wrong += shot.pixel(corner + QPoint(x, y)) != expected.pixel(x, y);
+        }
+        fewest = std::min(fewest, wrong);
+      }
+    }
+    return fewest;
+  };
+  EXPECT_EQ(mismatches(0, face.mirrored(true, true)), 0) << "the reversed card";
+  EXPECT_EQ(mismatches(1, face), 0) << "the upright card";
+  const auto* name = qobject_cast<QLabel*>(program.window->WidgetOf(form.Label1[0]));
+  EXPECT_TRUE(name->text().endsWith(", reversed")) << name->text().toStdString();
 }
 
 // A back covers the box its layout is made for, whatever the scale of the screen: 780 x 1020 twips

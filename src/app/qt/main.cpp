@@ -14,8 +14,10 @@
 #include "view/qt/about_dialog.h"
 #include "view/qt/form_view.h"
 #include "view/qt/qt_platform.h"
+#include "view/qt/qt_settings.h"
 #include "view/qt/qt_timer_driver.h"
 #ifdef _WIN32
+#include "platform/registry/registry_settings.h"
 #include "platform/windows/registry_display_settings.h"
 #include "platform/windows/windows_desktop_shortcut.h"
 #else
@@ -47,15 +49,17 @@ int main(int argc, char* argv[]) {
 #ifdef _WIN32
   platform::RegistryDisplaySettings display;  // Windows records the applied DPI in the registry
   platform::WindowsDesktopShortcut shortcut;
+  platform::RegistrySettings settings;  // under the user's own key, as the Windows program keeps them
 #else
   view::QtDisplay& display = screen;
   platform::LinuxDesktopShortcut shortcut(executable);
+  view::QtSettings settings(files.settings);
 #endif
   view::QtPictureFiles pictures;
   platform::SystemRandom random;
   view::QtTimerDriver timers;
 
-  table::frmReading form({display, screen, shortcut, pictures, random, timers, folder});
+  table::frmReading form({display, screen, shortcut, pictures, random, timers, settings, folder});
   form.Load();
 #ifndef _WIN32
   fonts.Wait();

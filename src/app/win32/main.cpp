@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/registry/registry_settings.h"
 #include "platform/system_random.h"
 #include "platform/windows/registry_display_settings.h"
 #include "platform/windows/windows_desktop_shortcut.h"
@@ -26,8 +27,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   view::win32::BitmapFiles pictures;
   platform::SystemRandom random;
   view::win32::TimerDriver timers;
+  platform::RegistrySettings settings;
 
-  table::frmReading form({display, screen, shortcut, pictures, random, timers, folder});
+  table::frmReading form({display, screen, shortcut, pictures, random, timers, settings, folder});
   form.Load();
   view::win32::FormWindow window(instance, form);
   timers.SetTickHandler([&window](table::TimerId id) { window.Tick(id); });

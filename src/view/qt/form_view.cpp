@@ -371,10 +371,23 @@ void FormView::ApplyWindow(bool changed) {
   }
 }
 
+namespace {
+
+// A reversed card's face, upside down: made anew at each show, which comes once per reveal.
+QPixmap HalfTurned(const QPixmap& upright) {
+  QPixmap turned = QPixmap::fromImage(upright.toImage().mirrored(true, true));
+  turned.setDevicePixelRatio(upright.devicePixelRatio());
+  return turned;
+}
+
+}  // namespace
+
 QPixmap FormView::PixmapFor(const table::PictureRef& picture) {
   if (picture.source == table::PictureRef::Source::File) {
     const auto* decoded = dynamic_cast<const QtPicture*>(picture.decoded.get());
-    return decoded != nullptr ? Drawn(decoded->Pixmap()) : QPixmap();
+    if (decoded == nullptr) return QPixmap();
+    const QPixmap drawn = Drawn(decoded->Pixmap());
+    return picture.halfTurned ? HalfTurned(drawn) : drawn;
   }
   // Built-in pictures, made once each.
   const QString key = BuiltInPath(picture);

@@ -66,7 +66,15 @@ void PaintPictureBox(HDC dc, const table::Control& c, const RECT& box, GdiCache&
     GetObjectW(picture, sizeof size, &size);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(source, picture);
-    BitBlt(dc, box.left + inset, box.top + inset, size.bmWidth, std::abs(size.bmHeight), source, 0, 0, SRCCOPY);
+    const int left = box.left + inset, top = box.top + inset;
+    const int width = size.bmWidth, height = std::abs(size.bmHeight);
+    if (c.Picture.halfTurned) {
+      // Extents of the other sign mirror both ways, which turns the picture half round; mirrored, the
+      // origin is the last pixel drawn, not one past it.
+      StretchBlt(dc, left + width - 1, top + height - 1, -width, -height, source, 0, 0, width, height, SRCCOPY);
+    } else {
+      BitBlt(dc, left, top, width, height, source, 0, 0, SRCCOPY);
+    }
     SelectObject(source, previous);
     DeleteDC(source);
   }
