@@ -116,7 +116,7 @@ std::vector<MenuItem> frmReading::ContextMenuItems(int control) const {
   }
   MenuItem reversed = Item("Reversed cards", {ReversedCards, 0, -1});
   reversed.checkable = true;
-  reversed.checked = ReversedCards();
+  reversed.checked = this->ReversedCards();
 
   std::vector<MenuItem> items;
   items.push_back(Item("Close-up", {CloseUp, p + 1, -1}, opened));
