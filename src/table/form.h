@@ -21,6 +21,7 @@
 #include "table/input.h"
 #include "table/keyboard.h"
 #include "table/layout_modes.h"
+#include "table/reading_on_table.h"
 #include "table/reveal.h"
 #include "table/shuffle.h"
 #include "table/spread_menu.h"
@@ -150,6 +151,9 @@ class frmReading {
   bool WantsPointerGrab() const { return captureHolder_ != kNoControl || drag.active; }
   // A control's corner in the window's client area.
   Place ClientPlace(int control) const;
+
+  // --- the reading as a person sees it, for the journal and the reading sheet ---
+  TableReading ReadingOnTable() const;
 
   void ResetTable();
   bool IsInArray() const;
