@@ -65,8 +65,9 @@ Sheet SheetOf(const Reading& reading, const std::string& when) {
 }
 
 std::string SheetMarkdown(const Sheet& sheet) {
-  std::string out = "# " + Escaped(sheet.question.empty() ? sheet.spread : sheet.question) + "\n\n";
-  out += "Spread: " + Escaped(sheet.spread) + "  \nDate: " + Escaped(sheet.when) + "\n";
+  std::string out = "# " + Escaped(sheet.spread) + "\n\n";
+  if (!sheet.question.empty()) out += "Question: " + Escaped(sheet.question) + "  \n";
+  out += "Date: " + Escaped(sheet.when) + "\n";
   for (const SheetCard& card : sheet.cards) {
     out += "\n## " + std::to_string(card.position) + "\\. " + Escaped(card.title) + "\n\n";
     out += "**" + Escaped(card.name) + "**" + CardLine(card).substr(card.name.size()) + "\n";
