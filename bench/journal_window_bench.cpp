@@ -28,8 +28,13 @@ view::JournalAccess& Filled() {
       char when[40];
       std::snprintf(when, sizeof when, "20%02d-%02d-%02dT%02d:%02d:00Z", 20 + n / 4000, 1 + n / 300 % 12,
                     1 + n / 10 % 28, n % 24, n % 60);
-      journal::Reading reading{journal::NewId(), when, n % 2 ? "The Celtic Cross" : "The Three-Card Spread", n % 2, {},
-                               n % 3 ? "" : "Shall I take the job?", ""};
+      journal::Reading reading{journal::NewId(),
+                               when,
+                               n % 2 ? "The Celtic Cross" : "The Three-Card Spread",
+                               n % 2,
+                               {},
+                               n % 3 ? "" : "Shall I take the job?",
+                               ""};
       for (int p = 1; p <= (n % 2 ? 10 : 3); ++p)
         reading.cards.push_back({p, "Position " + std::to_string(p),
                                  std::string(deck::CardName((n * 7 + p * 31) % deck::kCardCount)), false, false});

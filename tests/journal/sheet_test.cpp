@@ -35,14 +35,15 @@ TEST(ReadingSheet, HoldsEveryPositionWithItsCardAndInterpretation) {
 
   const std::string plain = journal::SheetPlainText(sheet);
   const std::string markdown = journal::SheetMarkdown(sheet);
-  for (const std::string& text : {plain, markdown}) {
+  for (const bool isMarkdown : {false, true}) {
+    const std::string& text = isMarkdown ? markdown : plain;
     for (const char* part : {"The Three-Card Spread", "13/12/2026 10:12", "1\\. The Past", "3\\. The Future"}) {
       std::string expected = part;
-      if (&text == &plain) expected.erase(std::remove(expected.begin(), expected.end(), '\\'), expected.end());
+      if (!isMarkdown) expected.erase(std::remove(expected.begin(), expected.end(), '\\'), expected.end());
       EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
     }
     EXPECT_NE(text.find(deck::CardName(14)), std::string::npos);
-    EXPECT_NE(text.find(std::string(deck::CardName(40)) + (&text == &plain ? "" : "**") + ", reversed, placed by hand"),
+    EXPECT_NE(text.find(std::string(deck::CardName(40)) + (isMarkdown ? "**" : "") + ", reversed, placed by hand"),
               std::string::npos);
     // Each paragraph stands alone between empty lines, without the catalogue's trailing spaces.
     for (int c : {14, 40}) {

@@ -54,7 +54,9 @@ class JournalView : public ::testing::Test {
           Reading(1, "2026-12-03T09:00:00Z", {"ACE OF CUPS", "THE MOON", "THE SUN", "THE STAR"}),
           Reading(2, "2026-12-02T09:00:00Z", {"THE TOWER"}, "The new job")}) {
       ASSERT_TRUE(j.Keep(reading).ok());
-      if (!reading.question.empty()) ASSERT_TRUE(j.SetQuestion(reading.id, reading.question).ok());
+      if (!reading.question.empty()) {
+        ASSERT_TRUE(j.SetQuestion(reading.id, reading.question).ok());
+      }
     }
   }
   static QStringList Column(const view::JournalWindow& window, int column) {
@@ -110,7 +112,9 @@ TEST_F(JournalView, QuestionAndNotesAreKeptAsTheyAreTyped) {
     window.show();
     id = window.SelectedId();
     QTest::keyClicks(window.findChild<QLineEdit*>("journalQuestion"), "Which way?");
-    QTest::keyClicks(window.findChild<QPlainTextEdit*>("journalNotes"), "The left one, \"twice\" \xf0\x9f\x8c\x99");
+    auto* notes = window.findChild<QPlainTextEdit*>("journalNotes");
+    QTest::keyClicks(notes, "The left one, \"twice\" ");
+    notes->insertPlainText("\xf0\x9f\x8c\x99");  // as an input method gives it
     // In the journal at once, with no button pressed, and in the list.
     const auto kept = access.Get()->Find(id).value;
     ASSERT_TRUE(kept);
@@ -132,6 +136,8 @@ TEST_F(JournalView, ADeleteCanBeUndoneUntilTheWindowCloses) {
   auto* window = new view::JournalWindow(access, folder);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "keys reach the shortcuts of an active window";
   const std::string newest = window->SelectedId();
   window->List()->setFocus();
   QTest::keyClick(window->List(), Qt::Key_Delete);

@@ -199,6 +199,9 @@ JournalWindow::JournalWindow(JournalAccess& access, const std::filesystem::path&
   connect(&access_, &JournalAccess::Changed, this, &JournalWindow::Reload);
   resize(1000, 640);
   Reload();
+  // Dates and spreads whole; the question and the cards share what is left.
+  list_->resizeColumnToContents(JournalListModel::kDate);
+  list_->resizeColumnToContents(JournalListModel::kSpread);
 }
 
 void JournalWindow::Reload() {
@@ -206,9 +209,10 @@ void JournalWindow::Reload() {
   query.text = search_->text().toStdString();
   query.card = cardFilter_->currentData().toString().toStdString();
   journal::Journal* journal = access_.Get();
+  // The list starting afresh lets its selection go: the reading selected stays selected if listed.
+  const std::string keep = selected_;
   const QString why = model_->Show(journal, query);
   ShowProblem(journal ? why : access_.Problem());
-  const std::string keep = selected_;
   Select(keep.empty() || model_->RowOf(keep) < 0 ? (model_->rowCount() ? model_->ReadingAt(0).id : "") : keep);
   ShowSelected();
 }
@@ -236,8 +240,8 @@ void JournalWindow::ShowSelected() {
       question_->setText(QString::fromStdString(reading.question));
     if (notes_->toPlainText().toStdString() != reading.notes)
       notes_->setPlainText(QString::fromStdString(reading.notes));
-    FillSheetDocument(*sheet_->document(), journal::SheetOf(reading, ShownDate(reading.when).toStdString()),
-                      cardsFolder_);
+    ShowSheetIn(*sheet_, journal::SheetOf(reading, ShownDate(reading.when).toStdString()), cardsFolder_,
+                kPreviewFaceWidth);
   } else {
     question_->clear();
     notes_->clear();
@@ -258,8 +262,8 @@ void JournalWindow::WriteQuestion() {
   const auto written = journal->SetQuestion(reading.id, reading.question);
   if (!written.ok()) return ShowProblem(QString::fromStdString(written.error));
   model_->Update(reading);
-  FillSheetDocument(*sheet_->document(), journal::SheetOf(reading, ShownDate(reading.when).toStdString()),
-                    cardsFolder_);
+  ShowSheetIn(*sheet_, journal::SheetOf(reading, ShownDate(reading.when).toStdString()), cardsFolder_,
+              kPreviewFaceWidth);
 }
 
 void JournalWindow::WriteNotes() {
@@ -271,6 +275,8 @@ void JournalWindow::WriteNotes() {
   const auto written = journal->SetNotes(reading.id, reading.notes);
   if (!written.ok()) return ShowProblem(QString::fromStdString(written.error));
   model_->Update(reading);
+  ShowSheetIn(*sheet_, journal::SheetOf(reading, ShownDate(reading.when).toStdString()), cardsFolder_,
+              kPreviewFaceWidth);
 }
 
 void JournalWindow::ShowProblem(const QString& why) {

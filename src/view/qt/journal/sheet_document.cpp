@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QUrl>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -25,12 +26,14 @@ QImage FaceOf(const std::string& stem, const std::filesystem::path& cardsFolder)
 
 }  // namespace
 
-void FillSheetDocument(QTextDocument& document, const journal::Sheet& sheet, const std::filesystem::path& cardsFolder) {
+void FillSheetDocument(QTextDocument& document, const journal::Sheet& sheet, const std::filesystem::path& cardsFolder,
+                       int largestFace) {
   QString html;
   std::vector<std::pair<QUrl, QImage>> faces;
-  html += "<h1>" + (sheet.question.empty() ? Html(sheet.spread) : HtmlLines(sheet.question)) + "</h1>";
-  html += "<p>" + QObject::tr("Spread: %1").arg(Html(sheet.spread)) + "<br>" +
-          QObject::tr("Date: %1").arg(Html(sheet.when)) + "</p>";
+  // The question heads the sheet; without one, the spread does.
+  html += "<h1>" + (sheet.question.empty() ? Html(sheet.spread) : HtmlLines(sheet.question)) + "</h1><p>";
+  if (!sheet.question.empty()) html += QObject::tr("Spread: %1").arg(Html(sheet.spread)) + "<br>";
+  html += QObject::tr("Date: %1").arg(Html(sheet.when)) + "</p>";
   if (sheet.cards.empty()) html += "<p>" + QObject::tr("No card has been opened yet.") + "</p>";
   for (const journal::SheetCard& card : sheet.cards) {
     html += "<h2>" + QString::number(card.position) + ". " + Html(card.title) + "</h2>";
@@ -39,10 +42,11 @@ void FillSheetDocument(QTextDocument& document, const journal::Sheet& sheet, con
     if (!face.isNull()) {
       const QUrl name(QString("face:%1/%2").arg(card.position).arg(QString::fromStdString(card.faceStem)));
       faces.emplace_back(name, face);
+      const int width = std::min(face.width(), largestFace);
       html += QString("<td valign=\"top\"><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\"></td>")
                   .arg(name.toString())
-                  .arg(face.width())
-                  .arg(face.height())
+                  .arg(width)
+                  .arg(face.height() * width / face.width())
                   .arg(Html(card.name));
     }
     html += "<td valign=\"top\"><p><b>" + Html(card.name) + "</b><br>" + Html(card.orientation) +
@@ -54,6 +58,17 @@ void FillSheetDocument(QTextDocument& document, const journal::Sheet& sheet, con
   // Set after the text, which starts the document afresh, and before it is laid out.
   for (const auto& [name, face] : faces) document.addResource(QTextDocument::ImageResource, name, face);
   document.markContentsDirty(0, document.characterCount());
+}
+
+}  // namespace view
+
+namespace view {
+
+void ShowSheetIn(QTextEdit& page, const journal::Sheet& sheet, const std::filesystem::path& cardsFolder,
+                 int largestFace) {
+  FillSheetDocument(*page.document(), sheet, cardsFolder, largestFace);
+  page.moveCursor(QTextCursor::Start);
+  page.ensureCursorVisible();
 }
 
 }  // namespace view

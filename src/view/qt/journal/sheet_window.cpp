@@ -72,7 +72,7 @@ SheetWindow::SheetWindow(const std::filesystem::path& cardsFolder, QWidget* pare
 
 void SheetWindow::Show(const journal::Sheet& sheet) {
   sheet_ = sheet;
-  FillSheetDocument(*page_->document(), sheet_, cardsFolder_);
+  ShowSheetIn(*page_, sheet_, cardsFolder_);
   setWindowTitle(
       tr("Reading sheet: %1, %2").arg(QString::fromStdString(sheet.spread), QString::fromStdString(sheet.when)));
 }
