@@ -31,4 +31,10 @@ Result<bool> Keeper::Observe(Journal& journal, const std::string& spread, int sp
   return {kept.ok(), kept.error};
 }
 
+void Keeper::Adopt(const Reading& kept, const std::vector<Card>& cards) {
+  current_ = kept;
+  current_->cards = cards;
+  written_ = true;
+}
+
 }  // namespace journal

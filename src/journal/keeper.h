@@ -17,6 +17,9 @@ class Keeper {
   // reset (or not opened yet): the next card opened starts a new reading. Writes only when the
   // cards changed since the last call that wrote; answers whether it wrote, or why it could not.
   Result<bool> Observe(Journal& journal, const std::string& spread, int spreadNumber, const std::vector<Card>& cards);
+  // The table now shows a kept reading again (laid out anew from the journal): it goes on as that
+  // entry, whose cards are now `cards`, rather than as a new one.
+  void Adopt(const Reading& kept, const std::vector<Card>& cards);
   // The entry of the reading on the table, empty when there is none yet.
   std::string CurrentId() const { return current_ ? current_->id : std::string(); }
 

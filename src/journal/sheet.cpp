@@ -8,13 +8,6 @@
 namespace journal {
 namespace {
 
-std::optional<int> CardNamed(const std::string& name) {
-  for (int c = 0; c < deck::kCardCount; ++c) {
-    if (deck::CardName(c) == name) return c;
-  }
-  return std::nullopt;
-}
-
 std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \n");
   if (first == std::string_view::npos) return {};
@@ -48,6 +41,13 @@ std::string CardLine(const SheetCard& card) {
 }
 
 }  // namespace
+
+std::optional<int> CardNamed(const std::string& name) {
+  for (int c = 0; c < deck::kCardCount; ++c) {
+    if (deck::CardName(c) == name) return c;
+  }
+  return std::nullopt;
+}
 
 Sheet SheetOf(const Reading& reading, const std::string& when) {
   Sheet sheet{reading.question, reading.spread, when, reading.notes, {}};

@@ -30,6 +30,9 @@ struct Sheet {
   std::vector<SheetCard> cards;
 };
 
+// The deck's card of that name, if it is one of the deck's.
+std::optional<int> CardNamed(const std::string& name);
+
 // The sheet of a reading; `when` is its date as it is to be shown.
 Sheet SheetOf(const Reading& reading, const std::string& when);
 

@@ -42,6 +42,10 @@ class JournalAccess : public QObject {
 
   // Keeps the reading on the table, when keeping is on; called after every event of the table.
   void Observe(const table::TableReading& onTable);
+  // The table shows a kept reading laid out again: it stays that entry.
+  void Adopt(const journal::Reading& kept, const table::TableReading& onTable) {
+    keeper_.Adopt(kept, JournalReadingOf(onTable).cards);
+  }
   // The journal entry of the reading on the table, empty when none was kept.
   std::string CurrentId() const { return keeper_.CurrentId(); }
 

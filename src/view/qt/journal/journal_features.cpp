@@ -22,7 +22,18 @@ JournalFeatures::JournalFeatures(FormView& window, table::frmReading& form, std:
   connect(sheetKey, &QShortcut::activated, this, &JournalFeatures::OpenSheetOfTable);
 }
 
-void JournalFeatures::OpenJournalWindow() { ShowJournalWindow(window_, access_, form_.PictureFolder()); }
+void JournalFeatures::OpenJournalWindow() {
+  JournalWindow& journal = ShowJournalWindow(window_, access_, form_.PictureFolder());
+  if (place_) journal.SetLayOutAgain([this](const journal::Reading& reading) { LayOutAgain(reading); });
+}
+
+void JournalFeatures::LayOutAgain(const journal::Reading& reading) {
+  if (!place_ || view::LayOutAgain(form_, reading, place_) == 0) return;
+  access_.Adopt(reading, form_.ReadingOnTable());
+  window_.Sync();
+  window_.raise();
+  window_.activateWindow();
+}
 
 void JournalFeatures::OpenSheetOfTable() {
   // The entry kept for it brings the question and notes written since.

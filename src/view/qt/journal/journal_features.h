@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "view/qt/journal/journal_access.h"
+#include "view/qt/journal/lay_out_again.h"
 
 namespace table {
 class frmReading;
@@ -22,6 +23,10 @@ class JournalFeatures : public QObject {
  public:
   JournalFeatures(FormView& window, table::frmReading& form, std::optional<std::filesystem::path> file);
   JournalAccess& Access() { return access_; }
+  // Gives the journal window its "Lay it out again", with the table's way of placing a card.
+  void SetPlaceCard(PlaceCardFunction place) { place_ = std::move(place); }
+  // Lays a kept reading out on the table again; the table goes on keeping it as the same entry.
+  void LayOutAgain(const journal::Reading& reading);
 
  public slots:
   void OpenJournalWindow();
@@ -33,6 +38,7 @@ class JournalFeatures : public QObject {
   FormView& window_;
   table::frmReading& form_;
   JournalAccess access_;
+  PlaceCardFunction place_;
 };
 
 }  // namespace view

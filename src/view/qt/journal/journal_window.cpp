@@ -63,6 +63,7 @@ JournalWindow::JournalWindow(JournalAccess& access, const std::filesystem::path&
       notes_(new QPlainTextEdit(this)),
       sheet_(new QTextBrowser(this)),
       openSheet_(Button(tr("Reading &sheet..."), tr("Open the reading sheet, to print or save it"), this)),
+      layOutAgain_(Button(tr("La&y it out again"), tr("Lay the reading out on the table again"), this)),
       keep_(new QCheckBox(tr("&Keep every opened reading"), this)) {
   setObjectName("journalWindow");
   setWindowTitle(tr("Journal of readings"));
@@ -128,6 +129,11 @@ JournalWindow::JournalWindow(JournalAccess& access, const std::filesystem::path&
   sheet_->setOpenLinks(false);
   sheet_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   connect(openSheet_, &QPushButton::clicked, this, &JournalWindow::OpenSheet);
+  layOutAgain_->setVisible(false);
+  connect(layOutAgain_, &QPushButton::clicked, this, [this] {
+    const int row = model_->RowOf(selected_);
+    if (row >= 0 && layOutAgainTo_) layOutAgainTo_(model_->ReadingAt(row));
+  });
 
   keep_->setObjectName("journalKeep");
   keep_->setChecked(access_.Keeping());
@@ -163,7 +169,11 @@ JournalWindow::JournalWindow(JournalAccess& access, const std::filesystem::path&
   rightLayout->addWidget(Buddy(tr("&Notes:"), notes_, right));
   rightLayout->addWidget(notes_, 1);
   rightLayout->addWidget(sheet_, 3);
-  rightLayout->addWidget(openSheet_, 0, Qt::AlignLeft);
+  auto* readingButtons = new QHBoxLayout;
+  readingButtons->addWidget(openSheet_);
+  readingButtons->addWidget(layOutAgain_);
+  readingButtons->addStretch();
+  rightLayout->addLayout(readingButtons);
 
   auto* splitter = new QSplitter(this);
   splitter->addWidget(left);
@@ -248,8 +258,9 @@ void JournalWindow::ShowSelected() {
     sheet_->clear();
   }
   filling_ = false;
-  for (QWidget* needsOne : {static_cast<QWidget*>(question_), static_cast<QWidget*>(notes_),
-                            static_cast<QWidget*>(openSheet_), static_cast<QWidget*>(delete_)})
+  for (QWidget* needsOne :
+       {static_cast<QWidget*>(question_), static_cast<QWidget*>(notes_), static_cast<QWidget*>(openSheet_),
+        static_cast<QWidget*>(layOutAgain_), static_cast<QWidget*>(delete_)})
     needsOne->setEnabled(any);
 }
 
@@ -358,6 +369,11 @@ void JournalWindow::OpenSheet() {
   if (row < 0) return;
   const journal::Reading& reading = model_->ReadingAt(row);
   ShowSheet(*this, journal::SheetOf(reading, ShownDate(reading.when).toStdString()), cardsFolder_);
+}
+
+void JournalWindow::SetLayOutAgain(std::function<void(const journal::Reading&)> layOutAgain) {
+  layOutAgainTo_ = std::move(layOutAgain);
+  layOutAgain_->setVisible(static_cast<bool>(layOutAgainTo_));
 }
 
 void JournalWindow::AskAndDeleteAll() {

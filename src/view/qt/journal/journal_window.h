@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ class JournalWindow : public QWidget {
   // How many readings were added, or -1 when the file could not be read or is no journal export.
   int ImportFrom(const QString& file);
   void OpenSheet();
+  // Shows "Lay it out again", which hands the selected reading to `layOutAgain`.
+  void SetLayOutAgain(std::function<void(const journal::Reading&)> layOutAgain);
 
   QTreeView* List() const { return list_; }
   JournalListModel* Model() const { return model_; }
@@ -74,6 +77,8 @@ class JournalWindow : public QWidget {
   QPlainTextEdit* notes_;
   QTextBrowser* sheet_;
   QPushButton* openSheet_;
+  QPushButton* layOutAgain_;
+  std::function<void(const journal::Reading&)> layOutAgainTo_;
   QCheckBox* keep_;
   std::string selected_;
   bool filling_ = false;                   // the editors being filled from the journal, not typed into
