@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
                    [&window, &files] { view::ShowAboutDialog(window, program::About(files)); });
 #ifdef VV_JOURNAL
   // Keeps every opened reading; Ctrl+J shows the journal, Ctrl+R the sheet of the reading on the table.
-  new view::JournalFeatures(window, form, journal::DefaultFile(files));
+  view::JournalFeatures journalFeatures(window, form, journal::DefaultFile(files));
 #endif
   window.show();
   form.StartTitleIntro();

@@ -13,7 +13,7 @@
 namespace view {
 
 JournalFeatures::JournalFeatures(FormView& window, table::frmReading& form, std::optional<std::filesystem::path> file)
-    : QObject(&window), window_(window), form_(form), access_(std::move(file), this) {
+    : window_(window), form_(form), access_(std::move(file), this) {
   connect(&window_, &FormView::Synced, this, [this] { access_.Observe(form_.ReadingOnTable()); });
   connect(&access_, &JournalAccess::KeepingFailed, this, &JournalFeatures::SayKeepingFailed);
   auto* journalKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), &window_);
@@ -21,6 +21,8 @@ JournalFeatures::JournalFeatures(FormView& window, table::frmReading& form, std:
   auto* sheetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &window_);
   connect(sheetKey, &QShortcut::activated, this, &JournalFeatures::OpenSheetOfTable);
 }
+
+JournalFeatures::~JournalFeatures() { delete window_.findChild<JournalWindow*>(QString(), Qt::FindDirectChildrenOnly); }
 
 void JournalFeatures::OpenJournalWindow() {
   JournalWindow& journal = ShowJournalWindow(window_, access_, form_.PictureFolder());

@@ -22,6 +22,8 @@ class JournalFeatures : public QObject {
   Q_OBJECT
  public:
   JournalFeatures(FormView& window, table::frmReading& form, std::optional<std::filesystem::path> file);
+  // The journal window goes first: it writes to the journal this holds.
+  ~JournalFeatures() override;
   JournalAccess& Access() { return access_; }
   // Gives the journal window its "Lay it out again", with the table's way of placing a card.
   void SetPlaceCard(PlaceCardFunction place) { place_ = std::move(place); }
