@@ -159,6 +159,24 @@ TEST_F(JournalView, ADeleteCanBeUndoneUntilTheWindowCloses) {
   EXPECT_EQ(reopened.List()->model()->rowCount(), 0);
 }
 
+TEST_F(JournalView, ALongJournalIsListedAPageAtATimeAsItIsScrolled) {
+  view::JournalAccess access(file);
+  for (int n = 0; n < 120; ++n) {
+    char when[40];
+    std::snprintf(when, sizeof when, "2026-11-%02dT%02d:%02d:00Z", 1 + n / 60, n / 10 % 6, n % 60);
+    ASSERT_TRUE(access.Get()->Keep(Reading(n, when, {"THE FOOL"})).ok());
+  }
+  view::JournalWindow window(access, folder);
+  window.show();
+  view::JournalListModel& model = *window.Model();
+  EXPECT_LT(model.rowCount(), 120) << "not every reading is read to open the window";
+  EXPECT_EQ(model.rowCount() % view::JournalListModel::kPage, 0);
+  window.List()->scrollToBottom();
+  while (model.canFetchMore({})) model.fetchMore({});
+  ASSERT_EQ(model.rowCount(), 120);
+  for (int row = 1; row < 120; ++row) EXPECT_GT(model.ReadingAt(row - 1).when, model.ReadingAt(row).when) << row;
+}
+
 TEST_F(JournalView, ExportAndImportMoveTheJournalWithoutDuplicates) {
   view::JournalAccess access(file);
   Fill(access);

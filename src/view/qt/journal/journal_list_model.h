@@ -13,7 +13,7 @@ class JournalListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   enum Column { kDate, kSpread, kQuestion, kCards, kColumns };
-  static constexpr int kPage = 100;
+  static constexpr int kPage = 50;
 
   explicit JournalListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
   // Lists the journal's readings that match (no journal: none). Answers why it could not.

@@ -250,18 +250,27 @@ void JournalWindow::ShowSelected() {
       question_->setText(QString::fromStdString(reading.question));
     if (notes_->toPlainText().toStdString() != reading.notes)
       notes_->setPlainText(QString::fromStdString(reading.notes));
-    ShowSheetIn(*sheet_, journal::SheetOf(reading, ShownDate(reading.when).toStdString()), cardsFolder_,
-                kPreviewFaceWidth);
+    ShowInSheet(reading);
   } else {
     question_->clear();
     notes_->clear();
     sheet_->clear();
+    inSheet_.reset();
   }
   filling_ = false;
   for (QWidget* needsOne :
        {static_cast<QWidget*>(question_), static_cast<QWidget*>(notes_), static_cast<QWidget*>(openSheet_),
         static_cast<QWidget*>(layOutAgain_), static_cast<QWidget*>(delete_)})
     needsOne->setEnabled(any);
+}
+
+// Laid out again only when it changed: a search that keeps the same reading selected answers
+// without it.
+void JournalWindow::ShowInSheet(const journal::Reading& reading) {
+  if (inSheet_ == reading) return;
+  inSheet_ = reading;
+  ShowSheetIn(*sheet_, journal::SheetOf(reading, ShownDate(reading.when).toStdString()), cardsFolder_,
+              kPreviewFaceWidth);
 }
 
 void JournalWindow::WriteQuestion() {
@@ -273,8 +282,7 @@ void JournalWindow::WriteQuestion() {
   const auto written = journal->SetQuestion(reading.id, reading.question);
   if (!written.ok()) return ShowProblem(QString::fromStdString(written.error));
   model_->Update(reading);
-  ShowSheetIn(*sheet_, journal::SheetOf(reading, ShownDate(reading.when).toStdString()), cardsFolder_,
-              kPreviewFaceWidth);
+  ShowInSheet(reading);
 }
 
 void JournalWindow::WriteNotes() {
@@ -286,8 +294,7 @@ void JournalWindow::WriteNotes() {
   const auto written = journal->SetNotes(reading.id, reading.notes);
   if (!written.ok()) return ShowProblem(QString::fromStdString(written.error));
   model_->Update(reading);
-  ShowSheetIn(*sheet_, journal::SheetOf(reading, ShownDate(reading.when).toStdString()), cardsFolder_,
-              kPreviewFaceWidth);
+  ShowInSheet(reading);
 }
 
 void JournalWindow::ShowProblem(const QString& why) {

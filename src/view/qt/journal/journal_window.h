@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ class JournalWindow : public QWidget {
  private:
   void Reload();
   void ShowSelected();
+  void ShowInSheet(const journal::Reading& reading);
   void WriteQuestion();
   void WriteNotes();
   void ShowProblem(const QString& why);
@@ -81,8 +83,9 @@ class JournalWindow : public QWidget {
   std::function<void(const journal::Reading&)> layOutAgainTo_;
   QCheckBox* keep_;
   std::string selected_;
-  bool filling_ = false;                   // the editors being filled from the journal, not typed into
-  std::vector<journal::Reading> deleted_;  // newest last, for undo
+  std::optional<journal::Reading> inSheet_;  // what the sheet beside the list shows
+  bool filling_ = false;                     // the editors being filled from the journal, not typed into
+  std::vector<journal::Reading> deleted_;    // newest last, for undo
 };
 
 // The parent's one journal window, made when first needed and brought forward.
