@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The journal on the real program under Xvfb, with real input: two readings dragged and opened are
-# both kept and both listed (read over AT-SPI), a search by a card's name finds the one it came up
-# in, a note typed there survives a restart of the program, and the reading sheet saved as PDF
-# holds every title and card name of the reading.
+# both kept and both listed (read over AT-SPI), Ctrl+R shows the sheet of the one on the table, a
+# search by a card's name finds the one it came up in, a note typed there survives a restart of the
+# program, and the reading sheet saved as PDF holds every title and card name of the reading.
 # Usage: journal_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -72,6 +72,20 @@ printf 'kept: %s\n' "${readings[@]}"
 [ "${#readings[@]}" = 2 ] || vv_fail "the journal holds ${#readings[@]} readings, not 2"
 [ "$(tr '|' '\n' <<<"${readings[0]}" | wc -l)" = 2 ] || vv_fail "the newest reading does not hold its 2 cards"
 [ "$(tr '|' '\n' <<<"${readings[1]}" | wc -l)" = 3 ] || vv_fail "the first reading does not hold its 3 cards"
+
+# Ctrl+R: the sheet of the reading on the table, every card of it, read as a screen reader reads it.
+xdotool windowfocus --sync "$vv_window" 2>/dev/null || true
+xdotool key ctrl+r
+window_named "^Reading sheet: "
+"$here/atspi_read.py" "The reading" >"$vv_work/table-sheet.txt" || vv_fail "AT-SPI could not read the sheet"
+while IFS= read -r card; do
+  grep -qF "${card#*=}" "$vv_work/table-sheet.txt" || vv_fail "the sheet of the table lacks ${card#*=}"
+  grep -qF "${card%%=*}" "$vv_work/table-sheet.txt" || vv_fail "the sheet of the table lacks ${card%%=*}"
+done < <(tr '|' '\n' <<<"${readings[0]}")
+xdotool key Escape
+for _ in $(seq 30); do [ -z "$(xdotool search --onlyvisible --name "^Reading sheet: " 2>/dev/null)" ] && break; sleep 0.1; done
+[ -z "$(xdotool search --onlyvisible --name "^Reading sheet: " 2>/dev/null)" ] || vv_fail "Escape left the sheet open"
+echo "Ctrl+R showed the sheet of the reading on the table"
 
 open_journal
 "$here/journal_rows.py" >"$vv_work/rows.txt" || vv_fail "AT-SPI gave no list of readings"
