@@ -132,6 +132,10 @@ for _ in $(seq 50); do [ -s "$vv_work/reading.pdf" ] && break; sleep 0.1; done
 sleep 0.5
 [ -s "$vv_work/reading.pdf" ] || vv_fail "the sheet was not saved as PDF"
 pdftotext -layout "$vv_work/reading.pdf" "$vv_work/reading.txt"
+if [ -n "$shots" ]; then
+  cp "$vv_work/reading.pdf" "$shots/sheet.pdf"
+  pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$vv_work/reading.pdf" "$shots/sheet-pdf-page1"
+fi
 while IFS= read -r card; do
   title=${card%%=*} name=${card#*=}
   grep -qF "$title" "$vv_work/reading.txt" || vv_fail "the PDF does not hold the title $title"
