@@ -9,12 +9,19 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-$here/../build}")
 runs=${RUNS:-10}
-cmake --build "$build" -j2 --target velora-vudove vv_bare_window vv_first_frame_probe vv_view_benchmarks >/dev/null
+cmake --build "$build" -j2 --target velora-vudove vv_bare_window vv_first_frame_probe vv_view_benchmarks \
+  vv_journal_benchmarks vv_journal_window_benchmarks >/dev/null
 program="$build/velora-vudove" bare="$build/vv_bare_window" probe="$build/vv_first_frame_probe"
 
 echo "== In-process steps (offscreen Qt), medians of 5 repetitions"
 "$build/vv_view_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   2>/dev/null | grep -E '_median|^Benchmark' || true
+
+echo "== The journal with 10,000 readings: its store, then its window (offscreen Qt), medians of 5"
+for journal_bench in vv_journal_benchmarks vv_journal_window_benchmarks; do
+  "$build/$journal_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    2>/dev/null | grep -E '_median|^Benchmark' || true
+done
 
 source "$here/../tests/e2e/session.sh"
 # The server must not reset when its last program has gone, or the next one started in that

@@ -25,7 +25,7 @@ run_ctest --test-dir build -j "$(($(nproc) * 2))"
 cmake -S . -B build/sanitize -DVV_SANITIZE=ON -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 >/dev/null
 cmake --build build/sanitize -j "$(nproc)" --target vv_core_tests vv_view_tests vv_side_panel_tests \
   vv_pictures_tests vv_registry_tests vv_meanings_tests vv_linux_platform_tests vv_program_tests \
-  vv_about_dialog_tests vv_journal_tests
+  vv_about_dialog_tests vv_journal_tests vv_journal_view_tests
 # The tests that start the whole program run once, in the build above.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_ctest --test-dir build/sanitize -j "$(nproc)" -E '^(EndToEnd|Package|CommandLine)\.'

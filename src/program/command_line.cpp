@@ -28,8 +28,10 @@ std::string UsageText(const platform::UserFiles& files) {
   text += "  reading journal   " + Describe(files.journal) + "\n";
   text += "  desktop launcher  " + Describe(files.launcher) + "\n";
   text +=
-      "  This version keeps no settings and no journal; it writes only the desktop\n"
-      "  launcher, at every start.\n\n"
+      "  Every opened reading is kept in the reading journal (Ctrl+J in the window),\n"
+      "  unless keeping is turned off there. The settings hold that choice and\n"
+      "  whether cards may come reversed (the table's context menu). The desktop\n"
+      "  launcher is written at every start.\n\n"
       "Environment:\n"
       "  XDG_CONFIG_HOME   where the settings folder goes (default ~/.config)\n"
       "  XDG_DATA_HOME     where the journal folder goes (default ~/.local/share)\n"

@@ -90,6 +90,7 @@ bool frmReading::PlaceCard(int position, int card) {
   const int slot = SlotOfCard(card);
   if (SlotPlaced(slot)) return false;
   PlaceBackOn(slot, p);
+  PlacedByHand[p] = true;
   FollowReader();
   return true;
 }

@@ -24,6 +24,7 @@
 #include "table/input.h"
 #include "table/keyboard.h"
 #include "table/layout_modes.h"
+#include "table/reading_on_table.h"
 #include "table/reveal.h"
 #include "table/reversed_cards.h"
 #include "table/shuffle.h"
@@ -179,6 +180,8 @@ class frmReading {
   // back it lies under: false, with nothing changed, when that back is not in its row any more or
   // the position is not an empty one of the spread.
   bool PlaceCard(int position, int card);
+  // --- the reading as a person sees it, for the journal and the reading sheet ---
+  TableReading ReadingOnTable() const;
 
   void ResetTable();
   bool IsInArray() const;
@@ -220,6 +223,8 @@ class frmReading {
   // --- the card catalogue and the reading state ---
   deck::CardTable Cards;
   std::array<std::int16_t, kPositions> PlacedSlot;
+  // Laid there through PlaceCard, from a physical deck, rather than dealt from the table's rows.
+  std::array<bool, kPositions> PlacedByHand{};
   std::int16_t DraggedSlot = 0;
   std::int16_t CurrentPosition = 0;
   MenuState menu;

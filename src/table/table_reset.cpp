@@ -38,6 +38,7 @@ void frmReading::ResetTable() {
   SetCollapsedWidth();
   reveal.CardsOpened = false;
   PlacedSlot.fill(-1);
+  PlacedByHand.fill(false);
 
   const ModeConstants& k = Constants();
   for (int p = 0; p < kPositions; ++p) {

@@ -13,6 +13,10 @@
 #include "table/form.h"
 #include "view/qt/about_dialog.h"
 #include "view/qt/form_view.h"
+#ifdef VV_JOURNAL
+#include "journal/journal.h"
+#include "view/qt/journal/journal_features.h"
+#endif
 #include "view/qt/qt_platform.h"
 #include "view/qt/qt_settings.h"
 #include "view/qt/qt_timer_driver.h"
@@ -69,6 +73,12 @@ int main(int argc, char* argv[]) {
   QShortcut about(QKeySequence(Qt::SHIFT | Qt::Key_F1), &window);
   QObject::connect(&about, &QShortcut::activated,
                    [&window, &files] { view::ShowAboutDialog(window, program::About(files)); });
+#ifdef VV_JOURNAL
+  // Keeps every opened reading; Ctrl+J shows the journal, Ctrl+R the sheet of the reading on the table.
+  view::JournalFeatures journalFeatures(window, form, journal::DefaultFile(files), settings);
+  journalFeatures.SetPlaceCard([&form](int position, int card) { return form.PlaceCard(position, card); });
+  window.onJournal = [&journalFeatures] { journalFeatures.OpenJournalWindow(); };
+#endif
   window.show();
   form.StartTitleIntro();
   return app.exec();

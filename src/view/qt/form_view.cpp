@@ -292,6 +292,7 @@ void FormView::Sync() {
     if (changes.focusRing || !changes.raised.empty()) accessible_->ApplyRing();
   }
   if (canvas_) canvas_->Flush();
+  emit Synced();
 }
 
 void FormView::ApplyEverything() {

@@ -40,6 +40,11 @@ class FormView : public QWidget {
   // What "Journal..." in the context menu opens; greyed out while nothing does.
   std::function<void()> onJournal;
 
+ signals:
+  // The window has applied the form's state after an event or a tick: observers of the reading
+  // (the journal) look at the form now.
+  void Synced();
+
  protected:
   // Every mouse event on the window or a control becomes a pointer event of the form.
   bool eventFilter(QObject* watched, QEvent* event) override;
