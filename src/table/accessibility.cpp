@@ -180,6 +180,12 @@ std::string frmReading::AccessibleDescription(int control) const {
     case ControlArray::Picture1:
       return c.index == menu.SelectedSpread ? "Selected spread" : "Spread";
     case ControlArray::imgBack: {
+      // Carried, it tells where it would land if let go now, as the drop frame shows it.
+      if (drag.active && c.index == DraggedSlot) {
+        const int drop = DropPosition();
+        return drop < 0 ? "Let go here, it goes back to its row"
+                        : "Let go here, it lands on " + PositionHeading(menu.SelectedSpread, drop);
+      }
       const int p = FirstEmptyPosition();
       return p < 0 ? "Every position is filled" : "Enter places it on " + PositionHeading(menu.SelectedSpread, p);
     }

@@ -48,11 +48,17 @@ void frmReading::TakeHeardChanges(ChangeSet& changes) {
     taken = std::move(now);
     changes.heard.push_back(id);
   };
+  // A carried back tells where it would land, which changes with the pointer, not with its record.
+  const int carried = drag.active ? imgBack[DraggedSlot] : kNoControl;
+  const int wasCarried = std::exchange(takenCarried_, carried);
   const HeardContext context = HeardContextNow();
   if (takenContext_ != context) {
     takenContext_ = context;
     for (int id = 0; id < controls.size(); ++id) ask(id);
     return;
+  }
+  for (int back : {carried, wasCarried}) {
+    if (back != kNoControl) ask(back);
   }
   // What lies inside a control moves and hides with it.
   auto askInside = [this, &ask](int container, auto& self) -> void {

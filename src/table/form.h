@@ -380,6 +380,7 @@ class frmReading {
   void TakeHeardChanges(ChangeSet& changes);
   WindowRecord takenWindow_;
   std::optional<HeardContext> takenContext_;
+  int takenCarried_ = kNoControl;  // the back carried when the last change set was taken
   std::vector<std::optional<Heard>> takenHeard_;
   int takenFocus_ = kNoControl;
   struct RingTaken {

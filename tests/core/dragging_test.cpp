@@ -87,6 +87,11 @@ TEST(Dragging, TheDropFrameShowsWhereTheBackWouldLand) {
       for (const auto& c : corners) {
         fixture.Pointer(Kind::Move, c.x, c.y, table::kLeftButton);
         EXPECT_EQ(FramedPosition(form, form.DropMark), c.lands ? p : -1) << c.x << "," << c.y;
+        // A screen reader hears the same of the carried back.
+        EXPECT_EQ(form.HowHeard(form.imgBack[kSlot]).description,
+                  c.lands ? "Let go here, it lands on " + table::PositionHeading(fullest, p)
+                          : "Let go here, it goes back to its row")
+            << c.x << "," << c.y;
       }
       fixture.Pointer(Kind::Up, left + 120, top + 220);
       EXPECT_EQ(form.PlacedSlot[p], kSlot);

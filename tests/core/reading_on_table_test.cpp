@@ -69,7 +69,7 @@ TEST(ReadingOnTable, TellsCardsPlacedByHandAndReversedCards) {
   t.Load();
   t.AllFacesLoad();
   t.PickSpread(1);
-  t.PlaceCard(4, 0);                     // dragged from its row
+  t.PlaceCard(4, 0);                      // dragged from its row
   ASSERT_TRUE(t.form->PlaceCard(2, 13));  // chosen by name
   t.Open();
   const table::TableReading reading = t.form->ReadingOnTable();

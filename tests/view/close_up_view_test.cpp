@@ -28,6 +28,7 @@ struct Program {
   testing_support::FakeShortcut shortcut;
   view::QtPictureFiles pictures;
   platform::SystemRandom random;
+  testing_support::FakeSettings settings;
   testing_support::VirtualClock timers;
   std::unique_ptr<table::frmReading> form;
   std::unique_ptr<view::FormView> window;
@@ -52,8 +53,8 @@ struct Program {
         EXPECT_TRUE(large.save(cards + "/large/" + stem + ".bmp", "BMP"));
       }
     }
-    form = std::make_unique<table::frmReading>(
-        table::FormServices{display, display, shortcut, pictures, random, timers, folder.path().toStdString()});
+    form = std::make_unique<table::frmReading>(table::FormServices{display, display, shortcut, pictures, random, timers,
+                                                                   settings, folder.path().toStdString()});
     form->Load();
     window = std::make_unique<view::FormView>(*form);
     timers.SetTickHandler([this](table::TimerId id) { window->Tick(id); });
