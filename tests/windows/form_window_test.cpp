@@ -574,94 +574,96 @@ TEST(ContextMenu, TheMenuKeysOpenItOverTheFocusedControl) {
   ASSERT_EQ(byShiftF10.lines.size(), 6u);
   EXPECT_TRUE(byShiftF10.lines[3].checked);
   EXPECT_EQ(form.PlacedSlot[0], -1);
-  // A face written as a 24-bit bitmap file, each pixel a colour of its own.
-  COLORREF FacePixel(int x, int y) { return RGB(x * 4, y * 3, 128); }
-  void WriteFace(const std::filesystem::path& file, int width, int height) {
-    const int row = (width * 3 + 3) / 4 * 4;
-    std::vector<std::uint8_t> bytes(54 + static_cast<size_t>(row * height), 0);
-    auto put = [&bytes](size_t at, std::uint32_t value, int count) {
-      for (int i = 0; i < count; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put(2, static_cast<std::uint32_t>(bytes.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<std::uint32_t>(width), 4);
-    put(22, static_cast<std::uint32_t>(height), 4);  // rows from the bottom up
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const COLORREF colour = FacePixel(x, y);
-        const size_t at = 54 + static_cast<size_t>((height - 1 - y) * row + x * 3);
-        bytes[at] = GetBValue(colour);
-        bytes[at + 1] = GetGValue(colour);
-        bytes[at + 2] = GetRValue(colour);
+}
+
+// A face written as a 24-bit bitmap file, each pixel a colour of its own.
+COLORREF FacePixel(int x, int y) { return RGB(x * 4, y * 3, 128); }
+void WriteFace(const std::filesystem::path& file, int width, int height) {
+  const int row = (width * 3 + 3) / 4 * 4;
+  std::vector<std::uint8_t> bytes(54 + static_cast<size_t>(row * height), 0);
+  auto put = [&bytes](size_t at, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put(2, static_cast<std::uint32_t>(bytes.size()), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, static_cast<std::uint32_t>(width), 4);
+  put(22, static_cast<std::uint32_t>(height), 4);  // rows from the bottom up
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const COLORREF colour = FacePixel(x, y);
+      const size_t at = 54 + static_cast<size_t>((height - 1 - y) * row + x * 3);
+      bytes[at] = GetBValue(colour);
+      bytes[at + 1] = GetGValue(colour);
+      bytes[at + 2] = GetRValue(colour);
+    }
+  }
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A reversed card's face is painted turned half round, pixel for pixel; an upright one as it is.
+TEST_P(BothLayouts, AReversedCardsFaceIsPaintedTurnedHalfRound) {
+  constexpr int kWidth = 59, kHeight = 73;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vv-reversed-faces";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "cards");
+  view::win32::BitmapFiles files;
+  Program program(GetParam(), &files, folder);
+  table::frmReading& form = *program.form;
+  for (const auto& card : form.Cards) WriteFace(folder / "cards" / (card.ImageStem + ".bmp"), kWidth, kHeight);
+  program.WaitOutIntro();
+  form.SetReversedCards(true);
+  // New readings until the first back lies reversed and the second upright: one in four.
+  for (int tries = 0; !form.orientation.Reversed[0] || form.orientation.Reversed[1]; ++tries) {
+    ASSERT_LT(tries, 200);
+    program.Click(form.Label2[0]);
+  }
+  form.OnKey(form.imgBack[0], table::Key::Enter);
+  form.OnKey(form.imgBack[1], table::Key::Enter);
+  program.Click(form.Command1);
+  program.clock.Advance(1000);
+  ASSERT_TRUE(form.IsReversed(1));
+  ASSERT_FALSE(form.IsReversed(2));
+
+  // The client area painted once, read pixel by pixel.
+  RECT client;
+  GetClientRect(program.window->Handle(), &client);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  program.window->PaintInto(dc, client);
+  const struct {
+    int pile;
+    bool turned;
+  } piles[] = {{0, true}, {1, false}};
+  for (const auto& pile : piles) {
+    const RECT box = program.window->ClientBox(form.imgPile[pile.pile]);
+    // The card's name lies over the lower edge of its face.
+    const int rows = program.window->ClientBox(form.Label1[pile.pile]).top - box.top;
+    int wrong = 0;
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const COLORREF expected = pile.turned ? FacePixel(kWidth - 1 - x, kHeight - 1 - y) : FacePixel(x, y);
+        wrong += GetPixel(dc, box.left + x, box.top + y) != expected;
       }
     }
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(wrong, 0) << (pile.turned ? "the reversed card" : "the upright card");
   }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  std::filesystem::remove_all(folder);
+}
 
-  // A reversed card's face is painted turned half round, pixel for pixel; an upright one as it is.
-  TEST_P(BothLayouts, AReversedCardsFaceIsPaintedTurnedHalfRound) {
-    constexpr int kWidth = 59, kHeight = 73;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vv-reversed-faces";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "cards");
-    view::win32::BitmapFiles files;
-    Program program(GetParam(), &files, folder);
-    table::frmReading& form = *program.form;
-    for (const auto& card : form.Cards) WriteFace(folder / "cards" / (card.ImageStem + ".bmp"), kWidth, kHeight);
-    program.WaitOutIntro();
-    form.SetReversedCards(true);
-    // New readings until the first back lies reversed and the second upright: one in four.
-    for (int tries = 0; !form.orientation.Reversed[0] || form.orientation.Reversed[1]; ++tries) {
-      ASSERT_LT(tries, 200);
-      program.Click(form.Label2[0]);
-    }
-    form.OnKey(form.imgBack[0], table::Key::Enter);
-    form.OnKey(form.imgBack[1], table::Key::Enter);
-    program.Click(form.Command1);
-    program.clock.Advance(1000);
-    ASSERT_TRUE(form.IsReversed(1));
-    ASSERT_FALSE(form.IsReversed(2));
-
-    // The client area painted once, read pixel by pixel.
-    RECT client;
-    GetClientRect(program.window->Handle(), &client);
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    HGDIOBJ previous = SelectObject(dc, bitmap);
-    program.window->PaintInto(dc, client);
-    const struct {
-      int pile;
-      bool turned;
-    } piles[] = {{0, true}, {1, false}};
-    for (const auto& pile : piles) {
-      const RECT box = program.window->ClientBox(form.imgPile[pile.pile]);
-      // The card's name lies over the lower edge of its face.
-      const int rows = program.window->ClientBox(form.Label1[pile.pile]).top - box.top;
-      int wrong = 0;
-      for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-          const COLORREF expected = pile.turned ? FacePixel(kWidth - 1 - x, kHeight - 1 - y) : FacePixel(x, y);
-          wrong += GetPixel(dc, box.left + x, box.top + y) != expected;
-        }
-      }
-      EXPECT_EQ(wrong, 0) << (pile.turned ? "the reversed card" : "the upright card");
-    }
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    std::filesystem::remove_all(folder);
-  }
-
-  INSTANTIATE_TEST_SUITE_P(Dpi, BothLayouts, testing::Values(96, 120), [](const testing::TestParamInfo<int>& info) {
-    return info.param == 96 ? std::string("Standard") : std::string("Large");
-  });
+INSTANTIATE_TEST_SUITE_P(Dpi, BothLayouts, testing::Values(96, 120), [](const testing::TestParamInfo<int>& info) {
+  return info.param == 96 ? std::string("Standard") : std::string("Large");
+});
 
 }  // namespace
