@@ -95,6 +95,14 @@ bool frmReading::PlaceCard(int position, int card) {
   return true;
 }
 
+bool frmReading::PlaceCardAsKept(int position, int card, bool reversed, bool placedByHand) {
+  if (!PlaceCard(position, card)) return false;
+  const int p = position - 1;
+  PlacedByHand[p] = placedByHand;
+  if (orientation.ReversedCards) orientation.Reversed[static_cast<size_t>(PlacedSlot[p])] = reversed;
+  return true;
+}
+
 void frmReading::ReturnToRow(int slot) {
   // The row place the table reset gives it, so that it stands in line with its row whatever the
   // spread; restacked so that its right-hand neighbour covers it again.

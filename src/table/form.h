@@ -180,6 +180,9 @@ class frmReading {
   // back it lies under: false, with nothing changed, when that back is not in its row any more or
   // the position is not an empty one of the spread.
   bool PlaceCard(int position, int card);
+  // The same for a card of a kept reading laid out again: it lies as it lay then, reversed or not
+  // (while reversed cards are on), and placed by hand or dealt.
+  bool PlaceCardAsKept(int position, int card, bool reversed, bool placedByHand);
   // --- the reading as a person sees it, for the journal and the reading sheet ---
   TableReading ReadingOnTable() const;
 

@@ -15,20 +15,9 @@ namespace {
 
 using testing_support::FormFixture;
 
-// Places a card as a drop of the back lying over it does: what frmReading::PlaceCard promises.
-view::PlaceCardFunction PlacingByDrag(FormFixture& table) {
-  return [&table](int position, int card) {
-    for (int slot = 0; slot < table::kDeckSlots; ++slot) {
-      if (table.form->Cards[slot].DeckCard != card) continue;
-      table.PlaceCard(slot, position - 1);
-      return table.form->PlacedSlot[position - 1] == slot;
-    }
-    return false;
-  };
-}
-
 TEST(LayOutAgain, TheTableShowsTheKeptReadingOpenedOnItsOwnSpread) {
   FormFixture table;
+  table.settings.values["ReversedCards"] = true;
   table.Load();
   table.AllFacesLoad();
   table.PlaceCard(3, 0);  // a reading in progress, which the spread's pick clears
@@ -36,20 +25,30 @@ TEST(LayOutAgain, TheTableShowsTheKeptReadingOpenedOnItsOwnSpread) {
   journal::Reading kept{
       "0123456789abcdef0123456789abcdef", "2026-12-01T09:00:00Z", "The Celtic Cross", 1, {}, "Why?", ""};
   // By position, as the journal holds them.
-  kept.cards = {{1, std::string(*spreads::PositionTitle(1, 1)), "THE TOWER", false, false},
+  // Each lies as it lay then: reversed or upright, dealt or placed by hand, whatever the fresh
+  // table drew for it.
+  kept.cards = {{1, std::string(*spreads::PositionTitle(1, 1)), "THE TOWER", true, false},
                 {2, "Somewhere", "A CARD OF ANOTHER DECK", false, false},  // a card the deck lacks
-                {4, std::string(*spreads::PositionTitle(1, 4)), "ACE OF CUPS", false, false},
-                {10, std::string(*spreads::PositionTitle(1, 10)), "THE MOON", false, false},
+                {4, std::string(*spreads::PositionTitle(1, 4)), "ACE OF CUPS", false, true},
+                {10, std::string(*spreads::PositionTitle(1, 10)), "THE MOON", true, true},
                 {11, "Nowhere", "THE SUN", false, false}};  // a position the spread lacks
-  EXPECT_EQ(view::LayOutAgain(*table.form, kept, PlacingByDrag(table)), 3);
+  EXPECT_EQ(view::LayOutAgain(*table.form, kept), 3);
   table.clock.Advance(1000);
+  const std::vector<journal::Card> laid = view::JournalReadingOf(table.form->ReadingOnTable()).cards;
+  EXPECT_EQ(laid, (std::vector<journal::Card>{kept.cards[0], kept.cards[2], kept.cards[3]}));
+  for (const journal::Card& card : laid) {
+    const int pile = table.form->imgPile[card.position - 1];
+    EXPECT_EQ(table.form->controls[pile].Picture.halfTurned, card.reversed) << card.card << " lies as it lay";
+  }
 
   EXPECT_EQ(table.form->menu.SelectedSpread, 1);
   const table::TableReading shown = table.form->ReadingOnTable();
   std::vector<std::pair<int, std::string>> cards;
   for (const auto& card : shown.cards) {
     cards.emplace_back(card.position, card.name);
-    EXPECT_EQ(table.form->controls[table.form->Label1[card.position - 1]].Caption, card.name) << "its face is open";
+    EXPECT_EQ(table.form->controls[table.form->Label1[card.position - 1]].Caption,
+              table::Oriented(card.name, card.reversed))
+        << "its face is open";
   }
   EXPECT_EQ(cards, (std::vector<std::pair<int, std::string>>{{1, "THE TOWER"}, {4, "ACE OF CUPS"}, {10, "THE MOON"}}));
 

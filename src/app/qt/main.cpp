@@ -76,7 +76,6 @@ int main(int argc, char* argv[]) {
 #ifdef VV_JOURNAL
   // Keeps every opened reading; Ctrl+J shows the journal, Ctrl+R the sheet of the reading on the table.
   view::JournalFeatures journalFeatures(window, form, journal::DefaultFile(files), settings);
-  journalFeatures.SetPlaceCard([&form](int position, int card) { return form.PlaceCard(position, card); });
   window.onJournal = [&journalFeatures] { journalFeatures.OpenJournalWindow(); };
 #endif
   window.show();

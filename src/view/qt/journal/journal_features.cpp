@@ -27,11 +27,11 @@ JournalFeatures::~JournalFeatures() { delete window_.findChild<JournalWindow*>(Q
 
 void JournalFeatures::OpenJournalWindow() {
   JournalWindow& journal = ShowJournalWindow(window_, access_, form_.PictureFolder());
-  if (place_) journal.SetLayOutAgain([this](const journal::Reading& reading) { LayOutAgain(reading); });
+  journal.SetLayOutAgain([this](const journal::Reading& reading) { LayOutAgain(reading); });
 }
 
 void JournalFeatures::LayOutAgain(const journal::Reading& reading) {
-  if (!place_ || view::LayOutAgain(form_, reading, place_) == 0) return;
+  if (view::LayOutAgain(form_, reading) == 0) return;
   access_.Adopt(reading, form_.ReadingOnTable());
   window_.Sync();
   window_.raise();

@@ -26,8 +26,6 @@ class JournalFeatures : public QObject {
   // The journal window goes first: it writes to the journal this holds.
   ~JournalFeatures() override;
   JournalAccess& Access() { return access_; }
-  // Gives the journal window its "Lay it out again", with the table's way of placing a card.
-  void SetPlaceCard(PlaceCardFunction place) { place_ = std::move(place); }
   // Lays a kept reading out on the table again; the table goes on keeping it as the same entry.
   void LayOutAgain(const journal::Reading& reading);
 
@@ -41,7 +39,6 @@ class JournalFeatures : public QObject {
   FormView& window_;
   table::frmReading& form_;
   JournalAccess access_;
-  PlaceCardFunction place_;
 };
 
 }  // namespace view

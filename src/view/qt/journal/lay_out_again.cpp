@@ -6,7 +6,7 @@
 
 namespace view {
 
-int LayOutAgain(table::frmReading& form, const journal::Reading& reading, const PlaceCardFunction& place) {
+int LayOutAgain(table::frmReading& form, const journal::Reading& reading) {
   const int s = reading.spreadNumber;
   if (s < 0 || s >= spreads::kSpreadCount) return 0;
   // A key during the title intro only ends it.
@@ -16,7 +16,7 @@ int LayOutAgain(table::frmReading& form, const journal::Reading& reading, const 
   int placed = 0;
   for (const journal::Card& card : reading.cards) {
     const auto c = journal::CardNamed(card.card);
-    if (c && card.position >= 1 && card.position <= spreads::PositionCount(s) && place(card.position, *c)) ++placed;
+    if (c && form.PlaceCardAsKept(card.position, *c, card.reversed, card.placedByHand)) ++placed;
   }
   if (placed > 0) form.OnClick(form.Command1);
   return placed;
